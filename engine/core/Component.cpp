@@ -1,0 +1,86 @@
+#include "engine/core/Component.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+RectTransform* Component::rectTransform() const { return gameObject_->rectTransform(); }
+Scene* Component::scene() const { return gameObject_->scene(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && gameObject_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!gameObject_->activeInHierarchy() || destroyed_) return;
+    if (value) {
+        gameObject_->DeliverEnable(this);
+    } else if (enableCalled_) {
+        enableCalled_ = false;
+        OnDisable();
+    }
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    if (!routine.handle() || destroyed_ || !gameObject_->activeInHierarchy()) return 0;
+    RoutineId id = nextRoutineId_++;
+    auto runner = std::make_unique<RoutineRunner>(id, std::move(routine));
+    RoutineRunner* raw = runner.get();
+    routines_.push_back(std::move(runner));
+    raw->Begin();
+    // The routine may have ended or stopped everything during its first run.
+    bool finished = raw->Done() || raw->stopRequested;
+    if (finished && !tickingRoutines_) {
+        std::erase_if(routines_, [&](auto& r) { return r.get() == raw; });
+    }
+    return finished ? 0 : id;
+}
+
+void Component::StopRoutine(RoutineId id) {
+    for (auto it = routines_.begin(); it != routines_.end(); ++it) {
+        if ((*it)->id() != id) continue;
+        if ((*it)->running() || tickingRoutines_)
+            (*it)->stopRequested = true;  // destroyed once it yields
+        else
+            routines_.erase(it);
+        return;
+    }
+}
+
+void Component::StopAllRoutines() {
+    if (tickingRoutines_) {
+        for (auto& r : routines_) r->stopRequested = true;
+        return;
+    }
+    // A routine of ours may be mid-resume (it called this): it is destroyed once it yields.
+    for (auto& r : routines_)
+        if (r->running()) r->stopRequested = true;
+    std::erase_if(routines_, [](auto& r) { return !r->running(); });
+}
+
+bool Component::IsRoutineRunning(RoutineId id) const {
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [&](auto& r) { return r->id() == id && !r->stopRequested && !r->Done(); });
+}
+
+void Component::TickRoutines() {
+    // Routines started during this pass begin their waits now and are ticked next frame.
+    tickingRoutines_ = true;
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        routines_[i]->Tick();
+        if (destroyed_ || !gameObject_->activeInHierarchy()) break;
+    }
+    tickingRoutines_ = false;
+    std::erase_if(routines_, [](auto& r) { return !r->running() && (r->Done() || r->stopRequested); });
+}
+
+void Component::DropRoutines() { routines_.clear(); }
+
+}  // namespace Engine
