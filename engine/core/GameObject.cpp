@@ -123,7 +123,7 @@ GameObject* GameObject::Find(std::string_view path) const {
         if (piece.empty()) continue;
         const GameObject* next = nullptr;
         for (GameObject* c : cur->children_)
-            if (c->name == piece && !c->destroying_) {
+            if (c->name == piece) {
                 next = c;
                 break;
             }

@@ -134,7 +134,7 @@ GameObject* Scene::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     for (GameObject* r : roots_) {
-        if (r->name != first || r->destroying_) continue;
+        if (r->name != first) continue;
         if (slash == std::string_view::npos) return r;
         if (GameObject* found = r->Find(path.substr(slash + 1))) return found;
     }

@@ -1,0 +1,293 @@
+#include "app/automation/ScriptRunner.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/RawInput.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/storage/Storage.h"
+
+namespace Tavorin::App {
+using Engine::Vector2;
+
+namespace {
+constexpr int kPointer = 0;  // scripts drive the mouse pointer
+
+bool ToDouble(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && *end == '\0';
+}
+bool ToLong(const std::string& s, long& out) {
+    char* end = nullptr;
+    out = std::strtol(s.c_str(), &end, 10);
+    return !s.empty() && *end == '\0';
+}
+bool ToBool(const std::string& s, bool& out) {
+    if (s == "true") return out = true, true;
+    if (s == "false") return out = false, true;
+    return false;
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(Script script, Engine::Scene& scene, AutomationHost& host, std::string screenshotDir)
+    : script_(std::move(script)), scene_(scene), host_(host), screenshotDir_(std::move(screenshotDir)) {}
+
+bool ScriptRunner::Fail(const std::string& why) {
+    const ScriptCommand& cmd = script_.commands[pc_];
+    failure_ = "line " + std::to_string(cmd.line) + ": " + cmd.text + "  (" + why + ")";
+    failed_ = true;
+    return false;
+}
+
+ScriptRunner::Result ScriptRunner::Frame() {
+    if (failed_) return Result::Failed;
+    while (pc_ < script_.commands.size()) {
+        const ScriptCommand& cmd = script_.commands[pc_];
+        if (cmd.verb == "quit") return Result::Quit;
+        bool done = Step(cmd);
+        if (failed_) return Result::Failed;
+        if (!done) return Result::Running;
+        ++pc_;
+        phase_ = 0;
+    }
+    return Result::Passed;
+}
+
+Engine::GameObject* ScriptRunner::ActiveObject(const std::string& path, std::string& why) {
+    Engine::GameObject* o = scene_.Find(path);
+    if (!o) {
+        why = "no object at " + path;
+        return nullptr;
+    }
+    if (!o->activeInHierarchy()) {
+        why = path + " is not active";
+        return nullptr;
+    }
+    return o;
+}
+
+bool ScriptRunner::PointFor(const std::string& target, Vector2& out) {
+    size_t comma = target.find(',');
+    double x, y;
+    if (comma != std::string::npos && ToDouble(target.substr(0, comma), x) && ToDouble(target.substr(comma + 1), y)) {
+        out = {static_cast<float>(x), static_cast<float>(y)};
+        return true;
+    }
+    std::string why;
+    Engine::GameObject* o = ActiveObject(target, why);
+    if (!o) return Fail(why);
+    if (!host_.ScreenPointOf(o, out)) return Fail(target + " has no place on screen");
+    return true;
+}
+
+void ScriptRunner::Press(Vector2 p) { Engine::RawInput::PushPointer({kPointer, Engine::PointerPhase::Down, p}); }
+void ScriptRunner::Move(Vector2 p) { Engine::RawInput::PushPointer({kPointer, Engine::PointerPhase::Move, p}); }
+void ScriptRunner::Release(Vector2 p) { Engine::RawInput::PushPointer({kPointer, Engine::PointerPhase::Up, p}); }
+
+bool ScriptRunner::Step(const ScriptCommand& cmd) {
+    const auto& a = cmd.args;
+    const std::string& v = cmd.verb;
+    double seconds = 0;
+    long count = 0;
+    auto startTimer = [&](double s) {
+        if (phase_ == 0) {
+            startTime_ = Engine::Time::time + s;
+            phase_ = 1;
+        }
+        return Engine::Time::time + 1e-6 >= startTime_;
+    };
+
+    if (v == "wait") {
+        if (!ToDouble(a[0], seconds)) return Fail("wait expects seconds");
+        return startTimer(seconds);
+    }
+    if (v == "waitframes") {
+        if (!ToLong(a[0], count)) return Fail("waitframes expects a number");
+        if (phase_ == 0) {
+            startTime_ = static_cast<double>(Engine::Time::frameCount + count);
+            phase_ = 1;
+        }
+        return Engine::Time::frameCount >= static_cast<long>(startTime_);
+    }
+    if (v == "waituntil") {
+        // waituntil state Room 20 | waituntil active PATH true 20
+        if (!ToDouble(a.back(), seconds)) return Fail("waituntil expects a timeout in seconds last");
+        std::vector<std::string> check(a.begin(), a.end() - 1);
+        if (phase_ == 0) {
+            startTime_ = Engine::Time::time + seconds;
+            phase_ = 1;
+        }
+        std::string why;
+        if (Check(check, why)) return true;
+        if (failed_) return false;
+        if (Engine::Time::time >= startTime_) return Fail("timed out: " + why);
+        return false;
+    }
+    if (v == "tap" || v == "tapxy") {
+        if (phase_ == 0) {
+            if (v == "tapxy") {
+                double x, y;
+                if (!ToDouble(a[0], x) || !ToDouble(a[1], y)) return Fail("tapxy expects two numbers");
+                from_ = {static_cast<float>(x), static_cast<float>(y)};
+            } else if (!PointFor(a[0], from_)) {
+                return false;
+            }
+            Press(from_);
+            phase_ = 1;
+            return false;
+        }
+        Release(from_);
+        return true;
+    }
+    if (v == "press") {
+        if (!PointFor(a[0], from_)) return false;
+        Press(from_);
+        return true;
+    }
+    if (v == "release") {
+        if (!PointFor(a[0], from_)) return false;
+        Release(from_);
+        return true;
+    }
+    if (v == "hold") {
+        if (!ToDouble(a[1], seconds)) return Fail("hold expects seconds");
+        if (phase_ == 0) {
+            if (!PointFor(a[0], from_)) return false;
+            Press(from_);
+            startTime_ = Engine::Time::time + seconds;
+            phase_ = 1;
+            return false;
+        }
+        if (Engine::Time::time + 1e-6 < startTime_) return false;
+        Release(from_);
+        return true;
+    }
+    if (v == "drag") {
+        if (!ToDouble(a[2], seconds)) return Fail("drag expects seconds");
+        if (phase_ == 0) {
+            if (!PointFor(a[0], from_) || !PointFor(a[1], to_)) return false;
+            Press(from_);
+            startTime_ = Engine::Time::time;
+            phase_ = 1;
+            return false;
+        }
+        double t = seconds > 0 ? (Engine::Time::time - startTime_) / seconds : 1.0;
+        if (t < 1.0) {
+            Move(Vector2::Lerp(from_, to_, static_cast<float>(t)));
+            return false;
+        }
+        if (phase_ == 1) {
+            Move(to_);
+            phase_ = 2;
+            return false;
+        }
+        Release(to_);
+        return true;
+    }
+    if (v == "key") {
+        if (phase_ == 0) {
+            Engine::RawInput::PushKey({a[0], true});
+            phase_ = 1;
+            return false;
+        }
+        Engine::RawInput::PushKey({a[0], false});
+        return true;
+    }
+    if (v == "pause") {
+        if (!ToDouble(a[0], seconds) || seconds < 0) return Fail("pause expects seconds");
+        host_.Pause(seconds);
+        return true;
+    }
+    if (v == "advance-clock") {
+        if (!ToDouble(a[0], seconds)) return Fail("advance-clock expects seconds");
+        Engine::Clock::Advance(seconds);
+        return true;
+    }
+    if (v == "screenshot") {
+        if (screenshotDir_.empty()) {
+            Engine::Log::Info("screenshot ", a[0], " skipped: no --screenshots folder");
+            return true;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(screenshotDir_, ec);
+        std::string path = screenshotDir_ + "/" + a[0] + ".png";
+        if (!host_.SaveScreenshot(path)) return Fail("could not write " + path);
+        return true;
+    }
+    if (v == "expect") return Expect(cmd);
+    return Fail("unknown command");
+}
+
+bool ScriptRunner::Expect(const ScriptCommand& cmd) {
+    std::string why;
+    if (Check(cmd.args, why)) return true;
+    if (!failed_) Fail(why);
+    return false;
+}
+
+// True when the condition holds; otherwise `why` says what was seen.
+bool ScriptRunner::Check(const std::vector<std::string>& a, std::string& why) {
+    const std::string& what = a[0];
+    if (what == "state" && a.size() == 2) {
+        std::string state = host_.CurrentState();
+        why = "state is " + state;
+        return state == a[1];
+    }
+    if (what == "active" && a.size() == 3) {
+        bool want;
+        if (!ToBool(a[2], want)) return Fail("expect active PATH true|false");
+        Engine::GameObject* o = scene_.Find(a[1]);
+        bool active = o && o->activeInHierarchy();
+        why = a[1] + (o ? (active ? " is active" : " is not active") : " does not exist");
+        return active == want;
+    }
+    if (what == "text" && a.size() == 3) {
+        Engine::GameObject* o = scene_.Find(a[1]);
+        if (!o) {
+            why = "no object at " + a[1];
+            return false;
+        }
+        std::string text = host_.TextOf(o);
+        why = "text is \"" + text + "\"";
+        return text == a[2];
+    }
+    if (what == "pref" && a.size() == 3) {
+        const std::string& key = a[1];
+        long l;
+        double d;
+        if (!Engine::Prefs::HasKey(key)) {
+            why = key + " is not set";
+            return false;
+        }
+        if (ToLong(a[2], l) && Engine::Prefs::GetInt(key, static_cast<int>(l) + 1) == l) return true;
+        if (ToDouble(a[2], d) && std::abs(Engine::Prefs::GetFloat(key, static_cast<float>(d) + 1) - d) < 1e-4)
+            return true;
+        std::string s = Engine::Prefs::GetString(key, "\x01");
+        if (s == a[2]) return true;
+        why = key + " is " +
+              (s != "\x01" ? "\"" + s + "\"" : std::to_string(Engine::Prefs::GetInt(key)) + " / " +
+                                                     std::to_string(Engine::Prefs::GetFloat(key)));
+        return false;
+    }
+    if (what == "file" && a.size() == 3) {
+        std::string content;
+        if (!Engine::Storage::ReadFile(Engine::Storage::PathInData(a[1]), content)) {
+            why = a[1] + " does not exist";
+            return false;
+        }
+        why = a[1] + " holds \"" + content + "\"";
+        return content == a[2];
+    }
+    if (what == "nofile" && a.size() == 2) {
+        why = a[1] + " exists";
+        return !Engine::Storage::Exists(Engine::Storage::PathInData(a[1]));
+    }
+    return Fail("unknown expectation");
+}
+
+}  // namespace Tavorin::App

@@ -1,0 +1,39 @@
+#pragma once
+// The window (or, headless, an offscreen 750 x 1334 surface), the renderer, input events and
+// frame pacing. Init may be called again after Shutdown.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Scene;
+
+struct PlatformOptions {
+    bool headless = false;
+    int windowWidth = 375, windowHeight = 667;
+    std::string title = "Tavorin";
+};
+
+class Platform {
+public:
+    static bool Init(const PlatformOptions& options);
+    static void Shutdown();
+    static bool IsInitialized();
+    static bool IsHeadless();
+    // Drawable pixels.
+    static Vector2 ScreenSize();
+
+    // Turns this frame's window and input events into RawInput and application pause / quit
+    // broadcasts. False once the app is asked to quit.
+    static bool PumpEvents(Scene& scene);
+    // Clears, draws every enabled camera by depth (background, world sprites and meshes), then
+    // the canvases, and presents.
+    static void RenderFrame(Scene& scene);
+    // Renders a frame and writes it as a PNG.
+    static bool SaveScreenshot(Scene& scene, const std::string& pngPath);
+    // Sleeps so frames start 1 / targetFps apart.
+    static void WaitForNextFrame(int targetFps = 60);
+};
+
+}  // namespace Engine

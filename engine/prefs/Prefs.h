@@ -1,0 +1,40 @@
+#pragma once
+// The player's key-value preference store: ints, floats and strings, persisted in SQLite.
+//
+// Reads come from memory. Every set is written to the database at once (WAL, not synced), so a
+// killed process loses nothing; Save() also makes it survive a power cut. Before Open, and when
+// the database cannot be used at all, the store works in memory only.
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Prefs {
+public:
+    // Opens (or creates) the store; the default is prefs.sqlite in the data folder. A damaged
+    // file is moved aside as <file>.corrupt-<unix time> and replaced by an empty store. The
+    // values in memory are replaced by the file's (by none when it cannot be opened, and then
+    // false: the store works in memory only).
+    static bool Open(const std::string& path = {});
+    // Saves and closes; the values stay readable, later sets stay in memory.
+    static void Close();
+    static bool IsOpen();
+    static std::string Path();
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Checkpoints the journal into the database file and syncs it.
+    static void Save();
+
+    // Tests: close and forget every value.
+    static void ResetForTests();
+};
+
+}  // namespace Engine

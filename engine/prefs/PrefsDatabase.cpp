@@ -1,0 +1,320 @@
+#include "engine/prefs/PrefsDatabase.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <climits>
+#include <condition_variable>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Storage.h"
+
+namespace Engine {
+namespace {
+
+// Journal size, in pages, at which the background connection copies it into the database. The
+// writer never checkpoints itself, so no frame waits for a sync.
+constexpr int kCheckpointPages = 256;
+constexpr int kBusyTimeoutMs = 2000;
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+
+using Table = std::vector<std::vector<std::string>>;
+
+// Runs one statement and collects its rows as text.
+int Query(sqlite3* db, const char* sql, Table* rows = nullptr) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (!rows) continue;
+        auto& row = rows->emplace_back();
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+            row.emplace_back(text ? text : "");
+        }
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+// The table as this store writes it: key (the primary key), kind, value.
+bool HasExpectedLayout(sqlite3* db, std::string& reason) {
+    Table columns;  // cid, name, type, notnull, default, pk
+    if (Query(db, "PRAGMA table_info(prefs)", &columns) != SQLITE_OK) return false;
+    const bool ok = columns.size() == 3 && columns[0][1] == "key" && columns[0][5] == "1" &&
+                    columns[1][1] == "kind" && columns[2][1] == "value";
+    if (!ok) reason = "the prefs table has an unexpected layout";
+    return ok;
+}
+
+bool ReadRow(sqlite3_stmt* statement, PrefsDatabase::Row& row) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    row.first.assign(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+    switch (sqlite3_column_int(statement, 1)) {
+        case 0: {
+            const sqlite3_int64 v = sqlite3_column_int64(statement, 2);
+            row.second = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
+            return true;
+        }
+        case 1: row.second = static_cast<float>(sqlite3_column_double(statement, 2)); return true;
+        case 2: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+            row.second = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, 2)));
+            return true;
+        }
+        default: return false;
+    }
+}
+
+int ReadRows(sqlite3* db, const std::string& path, std::vector<PrefsDatabase::Row>& rows) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &statement, nullptr);
+    PrefsDatabase::Row row;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (ReadRow(statement, row))
+            rows.push_back(std::move(row));
+        else
+            Log::Warning("Prefs: ", path, ": skipped key '", row.first, "' of unknown kind ",
+                         sqlite3_column_int(statement, 1));
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+enum class Outcome { Ready, Damaged, Unavailable };
+
+struct Attempt {
+    Outcome outcome = Outcome::Unavailable;
+    sqlite3* db = nullptr;
+    std::string reason;
+};
+
+Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows) {
+    sqlite3* db = nullptr;
+    auto fail = [&](int rc, const char* what) {
+        Attempt a{IsDamage(rc) ? Outcome::Damaged : Outcome::Unavailable, nullptr,
+                  std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
+        sqlite3_close(db);
+        return a;
+    };
+    int rc = sqlite3_open_v2(path.c_str(), &db, kOpenFlags, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "cannot open");
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    Table mode;
+    if ((rc = Query(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc, "cannot read");
+    if (mode.empty() || mode[0][0] != "wal")
+        Log::Warning("Prefs: ", path, ": the write-ahead journal is not available; sets will be slower");
+    if ((rc = Query(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, "cannot configure");
+    if ((rc = Query(db, "CREATE TABLE IF NOT EXISTS prefs("
+                        "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)")) != SQLITE_OK)
+        return fail(rc, "cannot create the table");
+
+    Attempt damaged{Outcome::Damaged, nullptr, {}};
+    if (!HasExpectedLayout(db, damaged.reason)) {
+        sqlite3_close(db);
+        return damaged;
+    }
+    Table check;
+    if ((rc = Query(db, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc, "cannot check");
+    if (check.empty() || check[0][0] != "ok") {
+        damaged.reason = "integrity check: " + (check.empty() ? std::string("no answer") : check[0][0]);
+        sqlite3_close(db);
+        return damaged;
+    }
+    if ((rc = ReadRows(db, path, rows)) != SQLITE_OK) {
+        rows.clear();
+        return fail(rc, "cannot read the values");
+    }
+    return {Outcome::Ready, db, {}};
+}
+
+// Keeps the damaged file (and its journal) for inspection under a name of its own.
+bool MoveAside(const std::string& path, std::string& aside) {
+    aside = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string from = path + suffix;
+        if (Storage::Exists(from)) std::rename(from.c_str(), (aside + suffix).c_str());
+    }
+    return true;
+}
+
+}  // namespace
+
+// Copies the journal into the database on its own thread and connection, whenever the writer's
+// commits have grown it past kCheckpointPages.
+class PrefsDatabase::Checkpointer {
+public:
+    explicit Checkpointer(std::string path) : path(std::move(path)), thread([this] { Loop(); }) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        thread.join();
+        sqlite3_close(db);
+    }
+
+    // Called from the writer's commits.
+    void Request() {
+        if (pending.exchange(true)) return;
+        { std::lock_guard lock(mutex); }  // the loop is either before its check or waiting
+        wake.notify_one();
+    }
+
+    // Only one checkpoint may run at a time; a second one would fail instead of waiting.
+    std::mutex& CheckpointMutex() { return checkpointMutex; }
+
+private:
+    void Loop() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || pending.load(); });
+            if (stopping) return;
+            lock.unlock();
+            pending = false;
+            Run();
+            lock.lock();
+        }
+    }
+
+    void Run() {
+        std::lock_guard guard(checkpointMutex);
+        if (!db) {
+            if (sqlite3_open_v2(path.c_str(), &db, kOpenFlags, nullptr) != SQLITE_OK) {
+                if (!warned) Log::Warning("Prefs: cannot open ", path, " to checkpoint: ", sqlite3_errmsg(db));
+                warned = true;
+                sqlite3_close(db);
+                db = nullptr;
+                return;
+            }
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        }
+        const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (rc != SQLITE_OK && !warned) {
+            Log::Warning("Prefs: checkpoint of ", path, " failed: ", sqlite3_errmsg(db));
+            warned = true;
+        }
+    }
+
+    std::string path;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::atomic<bool> pending{false};
+    bool stopping = false;
+    std::mutex checkpointMutex;
+    sqlite3* db = nullptr;  // used on the thread only
+    bool warned = false;
+    std::thread thread;  // last: starts once everything above exists
+};
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std::vector<Row>& rows) {
+    rows.clear();
+    Attempt attempt = TryOpen(path, rows);
+    if (attempt.outcome == Outcome::Damaged) {
+        std::string aside;
+        if (!MoveAside(path, aside)) {
+            Log::Error("Prefs: ", path, " is damaged (", attempt.reason, ") and cannot be moved aside; ",
+                       "preferences are kept in memory only");
+            return nullptr;
+        }
+        Log::Error("Prefs: ", path, " is damaged (", attempt.reason, "); moved it aside as ", aside,
+                   " and started with empty preferences");
+        attempt = TryOpen(path, rows);
+    }
+    if (attempt.outcome != Outcome::Ready) {
+        Log::Error("Prefs: ", path, ": ", attempt.reason, "; preferences are kept in memory only");
+        return nullptr;
+    }
+    std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(path, attempt.db));
+    if (!database->Prepare()) {
+        Log::Error("Prefs: ", path, ": cannot prepare statements: ", sqlite3_errmsg(attempt.db),
+                   "; preferences are kept in memory only");
+        return nullptr;
+    }
+    return database;
+}
+
+PrefsDatabase::PrefsDatabase(std::string path, sqlite3* db) : path(std::move(path)), db(db) {}
+
+PrefsDatabase::~PrefsDatabase() {
+    sqlite3_wal_hook(db, nullptr, nullptr);
+    checkpointer.reset();
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(remove);
+    sqlite3_finalize(removeAll);
+    sqlite3_close(db);  // the last connection to close checkpoints and removes the journal
+}
+
+bool PrefsDatabase::Prepare() {
+    const auto prepare = [this](const char* sql, sqlite3_stmt** out) {
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
+    };
+    if (!prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                 "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                 &upsert) ||
+        !prepare("DELETE FROM prefs WHERE key = ?1", &remove) || !prepare("DELETE FROM prefs", &removeAll))
+        return false;
+    // A hook of our own replaces sqlite's automatic checkpoint, which would sync inside a set.
+    sqlite3_wal_autocheckpoint(db, 0);
+    checkpointer = std::make_unique<Checkpointer>(path);
+    sqlite3_wal_hook(
+        db,
+        [](void* self, sqlite3*, const char*, int pages) {
+            if (pages >= kCheckpointPages) static_cast<Checkpointer*>(self)->Request();
+            return SQLITE_OK;
+        },
+        checkpointer.get());
+    return true;
+}
+
+void PrefsDatabase::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc == SQLITE_DONE) {
+        failing = false;
+        return;
+    }
+    if (!failing) Log::Error("Prefs: cannot ", what, " '", key, "' in ", path, ": ", sqlite3_errmsg(db));
+    failing = true;
+}
+
+void PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()));
+    if (const int* i = std::get_if<int>(&value))
+        sqlite3_bind_int(upsert, 3, *i);
+    else if (const float* f = std::get_if<float>(&value))
+        sqlite3_bind_double(upsert, 3, *f);
+    else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    Run(upsert, "write", key);
+}
+
+void PrefsDatabase::Delete(std::string_view key) {
+    sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    Run(remove, "delete", key);
+}
+
+void PrefsDatabase::DeleteAll() { Run(removeAll, "delete", "every key"); }
+
+void PrefsDatabase::Checkpoint() {
+    std::lock_guard guard(checkpointer->CheckpointMutex());
+    const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) Log::Error("Prefs: cannot save ", path, ": ", sqlite3_errmsg(db));
+}
+
+}  // namespace Engine

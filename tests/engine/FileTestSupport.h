@@ -1,0 +1,89 @@
+#pragma once
+// Helpers for tests that touch the file system: a temporary folder removed afterwards, and a
+// capture of the log lines written while it lives.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace Engine::Testing {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavorin-test-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+        EXPECT_FALSE(path.empty()) << "mkdtemp failed";
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::filesystem::create_directories(std::filesystem::path(*this / name).parent_path());
+        std::ofstream(*this / name, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(*this / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Names directly inside the folder, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string path;
+};
+
+class LogCapture {
+public:
+    LogCapture() {
+        previous = Log::SetSink([this](LogLevel level, std::string_view line) {
+            lines.push_back({level, std::string(line)});
+        });
+    }
+    ~LogCapture() { Log::SetSink(previous); }
+
+    // Whether some line of this level contains every fragment.
+    bool Has(LogLevel level, std::initializer_list<std::string_view> fragments) const {
+        for (const auto& [lineLevel, text] : lines) {
+            if (lineLevel != level) continue;
+            bool all = true;
+            for (const std::string_view fragment : fragments) all = all && text.find(fragment) != std::string::npos;
+            if (all) return true;
+        }
+        return false;
+    }
+    size_t Count(LogLevel level) const {
+        size_t n = 0;
+        for (const auto& line : lines) n += line.first == level;
+        return n;
+    }
+    std::string All() const {
+        std::string all;
+        for (const auto& line : lines) all += line.second + "\n";
+        return all;
+    }
+
+    std::vector<std::pair<LogLevel, std::string>> lines;
+
+private:
+    Log::Sink previous;
+};
+
+}  // namespace Engine::Testing
