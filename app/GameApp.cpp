@@ -1,0 +1,180 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/MainScene.h"
+#include "app/automation/ScriptRunner.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Storage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+
+namespace Tavorin::App {
+using Engine::Log;
+
+namespace {
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+class Host : public AutomationHost {
+public:
+    explicit Host(Engine::Scene& scene) : scene_(scene) {}
+    std::string CurrentState() override { return CurrentStateName(); }
+    bool ScreenPointOf(Engine::GameObject* o, Engine::Vector2& out) override {
+        if (Engine::RectTransform* rt = o->rectTransform(); rt && Engine::Canvas::Of(o)) {
+            out = Engine::Canvas::ScreenPointOf(rt);
+            return true;
+        }
+        Engine::Camera* cam = Engine::Camera::main();
+        if (!cam) return false;
+        Engine::Vector3 p = cam->WorldToScreenPoint(o->transform()->position());
+        if (p.z <= 0) return false;
+        out = {p.x, p.y};
+        return true;
+    }
+    std::string TextOf(Engine::GameObject* o) override {
+        auto* label = o->GetComponentInChildren<Engine::Label>(true);
+        return label ? label->text : std::string();
+    }
+    bool SaveScreenshot(const std::string& path) override { return Engine::Platform::SaveScreenshot(scene_, path); }
+    void Pause(double seconds) override {
+        scene_.BroadcastApplicationPause(true);
+        Engine::Clock::Advance(seconds);
+        scene_.BroadcastApplicationPause(false);
+    }
+
+private:
+    Engine::Scene& scene_;
+};
+
+void ApplyPrefs(const Options& o) {
+    for (const PrefSetting& p : o.prefs) {
+        switch (p.kind) {
+            case PrefSetting::Kind::Int: Engine::Prefs::SetInt(p.key, static_cast<int>(p.intValue)); break;
+            case PrefSetting::Kind::Float: Engine::Prefs::SetFloat(p.key, static_cast<float>(p.floatValue)); break;
+            case PrefSetting::Kind::String: Engine::Prefs::SetString(p.key, p.stringValue); break;
+        }
+    }
+}
+
+// Without a display and without a script, the game plays its demo round into a fresh folder.
+void UseDemoRound(Options& o) {
+    o.headless = true;
+    o.script = Engine::Assets::Root() + "/Scripts/demo.script";
+    if (o.screenshots.empty()) o.screenshots = "tavorin-screenshots";
+    if (o.dataDir.empty()) {
+        char tmpl[] = "/tmp/tavorin-demo-XXXXXX";
+        if (const char* d = mkdtemp(tmpl)) o.dataDir = d;
+    }
+    Log::Info("no display: playing the demo round, screenshots go to ", o.screenshots);
+}
+}  // namespace
+
+int RunGame(Options o) {
+    if (!o.logFile.empty() && !Log::SetFile(o.logFile)) {
+        std::fprintf(stderr, "cannot write the log file %s\n", o.logFile.c_str());
+        return 2;
+    }
+    if (!o.assetsDir.empty()) Engine::Assets::SetRoot(o.assetsDir);
+    if (!o.headless && o.script.empty() && !HasDisplay()) UseDemoRound(o);
+    if (!o.headless && !HasDisplay()) o.headless = true;
+
+    if (!o.dataDir.empty()) Engine::Storage::SetDataPath(o.dataDir);
+    std::string error;
+    if (!Engine::Storage::EnsureDataPath(&error)) {
+        Log::Error("the data folder ", Engine::Storage::DataPath(), " cannot be used: ", error);
+        return 2;
+    }
+
+    Script script;
+    if (!o.script.empty()) {
+        std::string source;
+        if (!Engine::Storage::ReadFile(o.script, source)) {
+            Log::Error("cannot read the script ", o.script);
+            return 2;
+        }
+        if (!ParseScript(source, script, error)) {
+            Log::Error(o.script, ": ", error);
+            return 2;
+        }
+    }
+
+    Engine::Random::Seed(o.seed.value_or(static_cast<unsigned>(std::random_device{}())));
+    Engine::Time::fixedStep = o.headless;
+    Engine::Clock::SetManual(o.headless);
+    if (!o.now.empty()) {
+        Engine::TimePoint local;
+        Engine::Clock::ParseIso(o.now, local);
+        Engine::Clock::SetLocalNow(local);
+    }
+
+    Engine::Prefs::Open(Engine::Storage::PathInData("prefs.sqlite"));
+    ApplyPrefs(o);
+
+    Engine::PlatformOptions platform;
+    platform.headless = o.headless;
+    if (!Engine::Platform::Init(platform)) {
+        Log::Error("the platform could not start");
+        return 2;
+    }
+
+    int status = 0;
+    {
+        Engine::Scene scene;
+        scene.render = false;  // drawing is done below, so headless runs draw only screenshots
+        BuildMainScene(scene, o);
+        Host host(scene);
+        std::unique_ptr<ScriptRunner> runner;
+        if (!o.script.empty()) runner = std::make_unique<ScriptRunner>(script, scene, host, o.screenshots);
+
+        auto last = std::chrono::steady_clock::now();
+        for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+            if (runner) {
+                ScriptRunner::Result r = runner->Frame();
+                if (r == ScriptRunner::Result::Failed) {
+                    Log::Error("script failed at ", runner->failure());
+                    std::fprintf(stderr, "FAILED %s\n", runner->failure().c_str());
+                    status = 1;
+                    break;
+                }
+                if (r != ScriptRunner::Result::Running) {
+                    Log::Info("script finished");
+                    break;
+                }
+            }
+            if (!Engine::Platform::PumpEvents(scene)) break;
+            float dt = Engine::Time::kFixedStep;
+            if (!o.headless) {
+                auto now = std::chrono::steady_clock::now();
+                dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+                last = now;
+            }
+            scene.Tick(dt);
+            if (!o.headless) {
+                Engine::Platform::RenderFrame(scene);
+                Engine::Platform::WaitForNextFrame(Engine::Time::targetFrameRate);
+            }
+        }
+        scene.BroadcastApplicationQuit();
+    }
+    Engine::Prefs::Close();
+    Engine::Platform::Shutdown();
+    return status;
+}
+
+}  // namespace Tavorin::App

@@ -1,0 +1,11 @@
+#pragma once
+// Runs the game: sets up the data folder, preferences, clock and platform, builds the main
+// scene and drives frames (in a window, or headless with fixed steps), optionally under a script.
+#include "app/CommandLine.h"
+
+namespace Tavorin::App {
+
+// Returns the process exit status: 0 ok, 1 a failed script expectation, 2 a set-up error.
+int RunGame(Options options);
+
+}  // namespace Tavorin::App

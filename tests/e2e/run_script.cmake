@@ -1,0 +1,18 @@
+# Runs one automation script headless in a fresh data folder. A script may name extra command-line
+# options on lines that start with "#! ", for example "#! --set-pref current_level=int:3".
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+file(STRINGS ${SCRIPT} option_lines REGEX "^#! ")
+set(extra)
+foreach(line ${option_lines})
+  string(REGEX REPLACE "^#! " "" line "${line}")
+  separate_arguments(words UNIX_COMMAND "${line}")
+  list(APPEND extra ${words})
+endforeach()
+execute_process(
+  COMMAND ${TAVORIN} --headless --offline --seed 1 --data-dir ${WORK}/data --script ${SCRIPT}
+          --screenshots ${WORK}/screenshots ${extra}
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${SCRIPT} failed with status ${status}")
+endif()
