@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-using Json = nlohmann::json;
+// Members keep the order of the file, so that Keys() lists them as authored.
+using Json = nlohmann::ordered_json;
 
 struct JsonView::Document {
     std::string path;

@@ -71,12 +71,16 @@ public:
     template <class E>
     bool RequireEnum(E& out, std::span<const std::string_view> names) const {
         int index = 0;
-        return Convert(RequireIndex(index, names), index, out);
+        if (!RequireIndex(index, names)) return false;
+        out = static_cast<E>(index);
+        return true;
     }
     template <class E>
     bool RequireEnum(std::string_view key, E& out, std::span<const std::string_view> names) const {
         int index = 0;
-        return Convert(RequireIndex(key, index, names), index, out);
+        if (!RequireIndex(key, index, names)) return false;
+        out = static_cast<E>(index);
+        return true;
     }
 
     // Records a fault of the parser's own ("must be positive") about this value or a member;
@@ -91,11 +95,6 @@ private:
     JsonView Member(std::string_view key) const;
     JsonView RequiredMember(std::string_view key) const;  // records "missing" when absent
     std::string MemberPlace(std::string_view key) const;
-    template <class E>
-    static bool Convert(bool ok, int index, E& out) {
-        if (ok) out = static_cast<E>(index);
-        return ok;
-    }
 
     std::shared_ptr<Document> document;
     const void* node = nullptr;  // a value of the JSON library, owned by the document

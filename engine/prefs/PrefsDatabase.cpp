@@ -28,13 +28,15 @@ using Table = std::vector<std::vector<std::string>>;
 int Query(sqlite3* db, const char* sql, Table* rows = nullptr) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (!rows) continue;
-        auto& row = rows->emplace_back();
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-            row.emplace_back(text ? text : "");
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW && rows) {
+            auto& row = rows->emplace_back();
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                row.emplace_back(text ? text : "");
+            }
         }
+        while (rc == SQLITE_ROW) rc = sqlite3_step(statement);  // rows nobody asked for
     }
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -45,14 +47,10 @@ bool IsDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
 }
 
-// The table as this store writes it: key (the primary key), kind, value.
-bool HasExpectedLayout(sqlite3* db, std::string& reason) {
-    Table columns;  // cid, name, type, notnull, default, pk
-    if (Query(db, "PRAGMA table_info(prefs)", &columns) != SQLITE_OK) return false;
-    const bool ok = columns.size() == 3 && columns[0][1] == "key" && columns[0][5] == "1" &&
-                    columns[1][1] == "kind" && columns[2][1] == "value";
-    if (!ok) reason = "the prefs table has an unexpected layout";
-    return ok;
+// No prefs table yet, or the table as this store writes it: key (the primary key), kind, value.
+bool IsExpectedLayout(const Table& columns) {  // rows of table_info: cid, name, type, notnull, default, pk
+    return columns.empty() || (columns.size() == 3 && columns[0][1] == "key" && columns[0][5] == "1" &&
+                               columns[1][1] == "kind" && columns[2][1] == "value");
 }
 
 bool ReadRow(sqlite3_stmt* statement, PrefsDatabase::Row& row) {
@@ -84,6 +82,7 @@ int ReadRows(sqlite3* db, const std::string& path, std::vector<PrefsDatabase::Ro
         else
             Log::Warning("Prefs: ", path, ": skipped key '", row.first, "' of unknown kind ",
                          sqlite3_column_int(statement, 1));
+        rc = SQLITE_OK;
     }
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -110,6 +109,19 @@ Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows) 
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
+    auto damaged = [&](std::string reason) {
+        sqlite3_close(db);
+        return Attempt{Outcome::Damaged, nullptr, std::move(reason)};
+    };
+    // Checked before anything is written, so that a damaged file is set aside as it was found.
+    Table columns;
+    if ((rc = Query(db, "PRAGMA table_info(prefs)", &columns)) != SQLITE_OK) return fail(rc, "cannot read");
+    if (!IsExpectedLayout(columns)) return damaged("the prefs table has an unexpected layout");
+    Table check;
+    if ((rc = Query(db, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc, "cannot check");
+    if (check.empty() || check[0][0] != "ok")
+        return damaged("integrity check: " + (check.empty() ? std::string("no answer") : check[0][0]));
+
     Table mode;
     if ((rc = Query(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc, "cannot read");
     if (mode.empty() || mode[0][0] != "wal")
@@ -118,19 +130,6 @@ Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows) 
     if ((rc = Query(db, "CREATE TABLE IF NOT EXISTS prefs("
                         "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)")) != SQLITE_OK)
         return fail(rc, "cannot create the table");
-
-    Attempt damaged{Outcome::Damaged, nullptr, {}};
-    if (!HasExpectedLayout(db, damaged.reason)) {
-        sqlite3_close(db);
-        return damaged;
-    }
-    Table check;
-    if ((rc = Query(db, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc, "cannot check");
-    if (check.empty() || check[0][0] != "ok") {
-        damaged.reason = "integrity check: " + (check.empty() ? std::string("no answer") : check[0][0]);
-        sqlite3_close(db);
-        return damaged;
-    }
     if ((rc = ReadRows(db, path, rows)) != SQLITE_OK) {
         rows.clear();
         return fail(rc, "cannot read the values");

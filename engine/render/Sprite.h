@@ -32,15 +32,13 @@ class Sprites {
 public:
     // By name: "white-square", "circle", "rounded-panel", "rounded-box", "flask", a generated
     // sprite made with Generate, "emoji:1F436" (code points joined by '-' for a sequence), else
-    // the file assets/Sprites/<name>.png. Null (and one warning per name) when there is none.
+    // the file Sprites/<name>.png of the assets folder. Null (and one warning per name) when there is none.
     static const Sprite* Get(const std::string& name);
     // Makes (or replaces) a sprite from a pixel function called with pixel centres, y from the
     // bottom; registered under `name` for Get.
     using PixelFunction = std::function<Color(int x, int y)>;
     static const Sprite* Generate(const std::string& name, int width, int height, const PixelFunction& pixel,
                                   SpriteBorder border = {});
-    // Folder with the PNG sprites; defaults to <assets>/Sprites.
-    static void SetFolder(const std::string& folder);
     // Drops every cached sprite (tests). Pointers handed out before become invalid.
     static void ClearCache();
 };

@@ -30,11 +30,11 @@ public:
     // The sorting order this canvas draws with (its own, or its parent canvas's).
     int EffectiveSortingOrder() const;
 
-    // Fits a root canvas to the current screen size (cheap when nothing changed). Drawing and the
-    // helpers below call it; call it after a resize to read layout at once.
+    // Fits a root canvas to the current screen size. Drawing and the helpers below call it; call it
+    // after a resize to read layout at once.
     void Refresh();
 
-    // Canvas units with the origin at the canvas centre <-> screen pixels.
+    // Canvas units with the origin at the centre of the root canvas <-> screen pixels.
     Vector2 ScreenToCanvas(Vector2 screen) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
 
@@ -49,17 +49,14 @@ public:
 
     // Enabled canvases of the scene that draw in their own turn, in drawing order.
     static std::vector<Canvas*> DrawOrder(const Scene* scene);
-    // Every enabled graphic below these canvases in drawing order (back to front), skipping
-    // inactive objects and fully transparent groups; for hit testing.
+    // Every enabled graphic on active objects below these canvases, in drawing order (back to
+    // front); for hit testing.
     static std::vector<Graphic*> GraphicsInDrawOrder(const Scene* scene);
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-
-private:
-    Vector2 fittedScreen_{-1, -1};
 };
 
 }  // namespace Engine

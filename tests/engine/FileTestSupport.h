@@ -1,13 +1,17 @@
 #pragma once
-// Helpers for tests that touch the file system: a temporary folder removed afterwards, and a
-// capture of the log lines written while it lives.
-#include <gtest/gtest.h>
+// Helpers for tests and benchmarks that touch the file system: a temporary folder removed
+// afterwards, and a capture of the log lines written while it lives.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <mutex>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -18,8 +22,8 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tavorin-test-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-        EXPECT_FALSE(path.empty()) << "mkdtemp failed";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        path = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -54,6 +58,7 @@ class LogCapture {
 public:
     LogCapture() {
         previous = Log::SetSink([this](LogLevel level, std::string_view line) {
+            std::lock_guard lock(mutex);
             lines.push_back({level, std::string(line)});
         });
     }
@@ -61,6 +66,7 @@ public:
 
     // Whether some line of this level contains every fragment.
     bool Has(LogLevel level, std::initializer_list<std::string_view> fragments) const {
+        std::lock_guard lock(mutex);
         for (const auto& [lineLevel, text] : lines) {
             if (lineLevel != level) continue;
             bool all = true;
@@ -70,11 +76,13 @@ public:
         return false;
     }
     size_t Count(LogLevel level) const {
+        std::lock_guard lock(mutex);
         size_t n = 0;
         for (const auto& line : lines) n += line.first == level;
         return n;
     }
     std::string All() const {
+        std::lock_guard lock(mutex);
         std::string all;
         for (const auto& line : lines) all += line.second + "\n";
         return all;
@@ -83,6 +91,7 @@ public:
     std::vector<std::pair<LogLevel, std::string>> lines;
 
 private:
+    mutable std::mutex mutex;  // the preference store logs from its checkpoint thread too
     Log::Sink previous;
 };
 

@@ -1,0 +1,53 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace Engine {
+namespace {
+
+struct KeyState {
+    std::vector<std::string> held, down, up;
+};
+
+KeyState& K() {
+    static KeyState k;
+    return k;
+}
+
+bool SameKey(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+bool Contains(const std::vector<std::string>& list, std::string_view name) {
+    return std::any_of(list.begin(), list.end(), [&](const std::string& k) { return SameKey(k, name); });
+}
+
+}  // namespace
+
+bool Input::GetKey(std::string_view name) { return Contains(K().held, name); }
+bool Input::GetKeyDown(std::string_view name) { return Contains(K().down, name); }
+bool Input::GetKeyUp(std::string_view name) { return Contains(K().up, name); }
+
+void Input::BeginFrame(const std::vector<RawKey>& keys) {
+    KeyState& k = K();
+    k.down.clear();
+    k.up.clear();
+    for (const RawKey& key : keys) {
+        if (key.down) {
+            if (Contains(k.held, key.name)) continue;  // key repeat is not a new press
+            k.down.push_back(key.name);
+            k.held.push_back(key.name);
+        } else {
+            std::erase_if(k.held, [&](const std::string& h) { return SameKey(h, key.name); });
+            k.up.push_back(key.name);
+        }
+    }
+}
+
+void Input::Reset() { K() = KeyState{}; }
+
+}  // namespace Engine

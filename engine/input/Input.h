@@ -1,0 +1,23 @@
+#pragma once
+// Keyboard state of the current frame, for the development cheats. Names as RawInput delivers
+// them ("C", "Escape"); letters match in either case.
+#include <string_view>
+#include <vector>
+
+#include "engine/input/RawInput.h"
+
+namespace Engine {
+
+class Input {
+public:
+    static bool GetKey(std::string_view name);
+    // Pressed or released during this frame.
+    static bool GetKeyDown(std::string_view name);
+    static bool GetKeyUp(std::string_view name);
+
+    // Fed by the event system once a frame.
+    static void BeginFrame(const std::vector<RawKey>& keys);
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,158 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/tween/TweenRecords.h"
+
+namespace Engine {
+
+using namespace TweenDetail;
+
+namespace {
+
+// How each value type maps onto a record's four float lanes.
+template <class T>
+struct Lanes;
+template <>
+struct Lanes<float> {
+    static constexpr uint8_t count = 1;
+    static void Store(float v, float* out) { out[0] = v; }
+    static float Load(const float* in) { return in[0]; }
+};
+template <>
+struct Lanes<Vector2> {
+    static constexpr uint8_t count = 2;
+    static void Store(Vector2 v, float* out) { out[0] = v.x, out[1] = v.y; }
+    static Vector2 Load(const float* in) { return {in[0], in[1]}; }
+};
+template <>
+struct Lanes<Vector3> {
+    static constexpr uint8_t count = 3;
+    static void Store(Vector3 v, float* out) { out[0] = v.x, out[1] = v.y, out[2] = v.z; }
+    static Vector3 Load(const float* in) { return {in[0], in[1], in[2]}; }
+};
+template <>
+struct Lanes<Color> {
+    static constexpr uint8_t count = 4;
+    static void Store(Color v, float* out) { out[0] = v.r, out[1] = v.g, out[2] = v.b, out[3] = v.a; }
+    static Color Load(const float* in) { return {in[0], in[1], in[2], in[3]}; }
+};
+
+// A new tween driving `property`, or null (logged) when there is nothing to drive.
+template <class T>
+TweenRecord* Bind(TweenProperty<T>& property, TweenKind kind, float duration, const char* what) {
+    if (!property.pointer && !property.setter) {
+        Log::Error("Tween::", what, ": no variable or setter to drive; tween skipped");
+        return nullptr;
+    }
+    TweenRecord* t = NewTween();
+    t->kind = kind;
+    t->lanes = Lanes<T>::count;
+    t->duration = std::max(0.0f, duration);
+    if (property.pointer) {
+        t->pointer = property.pointer;
+        return t;
+    }
+    if (property.getter)
+        t->getter = [get = std::move(property.getter)](float* out) { Lanes<T>::Store(get(), out); };
+    else
+        Log::Warning("Tween::", what, ": no getter, starting from zero");
+    t->setter = [set = std::move(property.setter)](const float* in) { set(Lanes<T>::Load(in)); };
+    return t;
+}
+
+template <class T>
+TweenHandle MakeTo(TweenProperty<T>& property, T end, float duration, const char* what) {
+    TweenRecord* t = Bind(property, TweenKind::Lerp, duration, what);
+    if (t) Lanes<T>::Store(end, t->to);
+    return Handles::Make<TweenHandle>(t);
+}
+
+}  // namespace
+
+TweenHandle Tween::To(TweenProperty<float> property, float end, float duration) {
+    return MakeTo(property, end, duration, "To");
+}
+
+TweenHandle Tween::To(TweenProperty<Vector2> property, Vector2 end, float duration) {
+    return MakeTo(property, end, duration, "To");
+}
+
+TweenHandle Tween::To(TweenProperty<Vector3> property, Vector3 end, float duration) {
+    return MakeTo(property, end, duration, "To");
+}
+
+TweenHandle Tween::To(TweenProperty<Color> property, Color end, float duration) {
+    return MakeTo(property, end, duration, "To");
+}
+
+TweenHandle Tween::Rotate(TweenProperty<Vector3> eulerAngles, Vector3 end, float duration) {
+    TweenHandle h = MakeTo(eulerAngles, end, duration, "Rotate");
+    if (Playable* p = Handles::Of(h)) static_cast<TweenRecord*>(p)->shortestAngles = true;
+    return h;
+}
+
+TweenHandle Tween::Value(float from, float to, std::function<void(float)> setter, float duration) {
+    TweenProperty<float> property(nullptr, std::move(setter));
+    TweenRecord* t = Bind(property, TweenKind::Lerp, duration, "Value");
+    if (t) {
+        t->fixedFrom = true;
+        t->from[0] = from;
+        t->to[0] = to;
+    }
+    return Handles::Make<TweenHandle>(t);
+}
+
+TweenHandle Tween::Path(TweenProperty<Vector3> property, std::vector<Vector3> points, float duration,
+                        int resolution) {
+    TweenRecord* t = Bind(property, TweenKind::Path, duration, "Path");
+    if (!t) return {};
+    if (points.empty()) Log::Warning("Tween::Path: no points; the value stays where it starts");
+    t->resolution = std::max(1, resolution);
+    t->waypoints = std::move(points);
+    // Sampled when it starts (the curve begins at the start value); room is made now so that
+    // starting it allocates nothing.
+    size_t samples = t->waypoints.size() * t->resolution + 1;
+    t->samples.reserve(samples);
+    t->lengths.reserve(samples);
+    return Handles::Make<TweenHandle>(t);
+}
+
+TweenHandle Tween::Jump(TweenProperty<Vector3> property, Vector3 end, float power, int jumps, float duration) {
+    TweenRecord* t = Bind(property, TweenKind::Jump, duration, "Jump");
+    if (!t) return {};
+    Lanes<Vector3>::Store(end, t->to);
+    t->power = power;
+    t->jumps = std::max(1, jumps);
+    return Handles::Make<TweenHandle>(t);
+}
+
+TweenHandle Tween::Shake(TweenProperty<Vector3> property, float duration, Vector3 strength, int vibrato,
+                         float randomness, bool fadeOut) {
+    TweenRecord* t = Bind(property, TweenKind::Shake, duration, "Shake");
+    if (!t) return {};
+    t->ease = Ease::Linear;
+    randomness = std::clamp(randomness, 0.0f, 180.0f);
+    // Offsets from the start value, the last one zero so the shake ends where it began. Each turns
+    // about half a circle from the previous one; the depth angle does the same for z.
+    const int count = std::max(2, static_cast<int>(std::lround(std::max(0, vibrato) * t->duration)));
+    t->samples.resize(count);
+    float angle = Random::Range(0.0f, 360.0f), depth = 0;
+    for (int i = 0; i < count - 1; ++i) {
+        if (i > 0) {
+            angle += 180 + Random::Range(-randomness, randomness);
+            depth += 180 + Random::Range(-randomness, randomness);
+        }
+        float size = fadeOut ? 1 - float(i) / (count - 1) : 1;
+        Vector3 direction{std::cos(angle * kDeg2Rad), std::sin(angle * kDeg2Rad), std::cos(depth * kDeg2Rad)};
+        t->samples[i] = Vector3::Scale(direction, strength) * size;
+    }
+    return Handles::Make<TweenHandle>(t);
+}
+
+SequenceHandle Tween::Sequence() { return Handles::Make<SequenceHandle>(NewSequence()); }
+
+}  // namespace Engine

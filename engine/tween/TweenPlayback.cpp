@@ -1,0 +1,359 @@
+// How tweens and sequences move through time: delays, loops, nested steps and callbacks.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/tween/TweenRecords.h"
+
+namespace Engine::TweenDetail {
+namespace {
+
+Vector3 ToVector3(const float* v) { return {v[0], v[1], v[2]}; }
+void Store(Vector3 p, float* v) {
+    v[0] = p.x;
+    v[1] = p.y;
+    v[2] = p.z;
+}
+// Exact at both ends, unlike a + (b - a) * t.
+Vector3 Mix(Vector3 a, Vector3 b, float t) { return a * (1 - t) + b * t; }
+
+void Read(TweenRecord& t, float* v) {
+    if (t.pointer) {
+        switch (t.lanes) {
+            case 1: v[0] = *static_cast<const float*>(t.pointer); break;
+            case 2: {
+                Vector2 p = *static_cast<const Vector2*>(t.pointer);
+                v[0] = p.x, v[1] = p.y;
+                break;
+            }
+            case 3: Store(*static_cast<const Vector3*>(t.pointer), v); break;
+            default: {
+                Color c = *static_cast<const Color*>(t.pointer);
+                v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
+            }
+        }
+    } else if (t.getter) {
+        t.getter(v);
+    }
+}
+
+void Write(TweenRecord& t, const float* v) {
+    if (t.pointer) {
+        switch (t.lanes) {
+            case 1: *static_cast<float*>(t.pointer) = v[0]; break;
+            case 2: *static_cast<Vector2*>(t.pointer) = {v[0], v[1]}; break;
+            case 3: *static_cast<Vector3*>(t.pointer) = ToVector3(v); break;
+            default: *static_cast<Color*>(t.pointer) = {v[0], v[1], v[2], v[3]};
+        }
+    } else if (t.setter) {
+        t.setter(v);
+    }
+}
+
+Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float u) {
+    float u2 = u * u, u3 = u2 * u;
+    return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p1 * 3 - p0 - p2 * 3 + p3) * u3) *
+           0.5f;
+}
+
+// Samples the curve from `start` through the waypoints; capacity was reserved when it was built.
+void BuildPath(TweenRecord& t, Vector3 start) {
+    const int n = static_cast<int>(t.waypoints.size());
+    auto control = [&](int i) { return i <= 0 ? start : t.waypoints[std::min(i, n) - 1]; };
+    t.samples.clear();
+    t.lengths.clear();
+    t.samples.push_back(start);
+    t.lengths.push_back(0);
+    for (int seg = 0; seg < n; ++seg) {
+        Vector3 p0 = control(seg - 1), p1 = control(seg), p2 = control(seg + 1), p3 = control(seg + 2);
+        for (int j = 1; j <= t.resolution; ++j) {
+            Vector3 p = j == t.resolution ? p2 : CatmullRom(p0, p1, p2, p3, float(j) / t.resolution);
+            t.lengths.push_back(t.lengths.back() + Vector3::Distance(t.samples.back(), p));
+            t.samples.push_back(p);
+        }
+    }
+}
+
+// The point a fraction `e` of the way along the sampled path, by length.
+Vector3 PathPoint(const TweenRecord& t, float e) {
+    const float total = t.lengths.back();
+    if (e >= 1) return t.samples.back();
+    if (e <= 0 || total <= 0) return t.samples.front();
+    const float d = e * total;
+    size_t k = std::upper_bound(t.lengths.begin(), t.lengths.end(), d) - t.lengths.begin();
+    if (k >= t.samples.size()) return t.samples.back();
+    float seg = t.lengths[k] - t.lengths[k - 1];
+    return Mix(t.samples[k - 1], t.samples[k], seg > 0 ? (d - t.lengths[k - 1]) / seg : 0);
+}
+
+Vector3 ShakeOffset(const TweenRecord& t, float e) {
+    const size_t count = t.samples.size();
+    if (e >= 1 || e <= 0 || count == 0) return {};
+    float f = e * count;
+    size_t k = std::min(static_cast<size_t>(f), count - 1);
+    Vector3 previous = k == 0 ? Vector3{} : t.samples[k - 1];
+    return Mix(previous, t.samples[k], f - k);
+}
+
+// Writes the tween's value at `playhead` seconds into a loop; false when its target is gone.
+bool Apply(TweenRecord& t, float playhead) {
+    if (t.target && !t.targetHandle.Alive()) return false;
+    const float x = t.duration > 0 ? playhead / t.duration : 1;
+    const float e = Evaluate(t.ease, x);
+    float v[4];
+    switch (t.kind) {
+        case TweenKind::Lerp:
+            for (int i = 0; i < 4; ++i) v[i] = t.from[i] * (1 - e) + t.to[i] * e;
+            break;
+        case TweenKind::Path: Store(PathPoint(t, e), v); break;
+        case TweenKind::Jump: {
+            Vector3 p = Mix(ToVector3(t.from), ToVector3(t.to), e);
+            // Hops follow linear time so they stay evenly spaced whatever the ease.
+            float hop = x >= 1 ? 0 : x * t.jumps - std::floor(x * t.jumps);
+            p.y += t.power * 4 * hop * (1 - hop);
+            Store(p, v);
+            break;
+        }
+        case TweenKind::Shake: Store(ToVector3(t.from) + ShakeOffset(t, e), v); break;
+    }
+    Write(t, v);
+    return true;
+}
+
+void Begin(TweenRecord& t) {
+    t.begun = true;
+    if (!t.fixedFrom) Read(t, t.from);
+    if (t.shortestAngles)
+        for (int i = 0; i < 3; ++i) t.to[i] = t.from[i] + Mathf::DeltaAngle(t.from[i], t.to[i]);
+    if (t.kind == TweenKind::Path) BuildPath(t, ToVector3(t.from));
+}
+
+int PlayCount(const Playable& p) { return std::max(1, p.loops); }
+
+// Where the playhead rests once every loop has played.
+float FinalPlayhead(const Playable& p) {
+    bool endsBackwards = p.loopType == LoopType::Yoyo && p.loops > 0 && p.loops % 2 == 0;
+    return endsBackwards ? 0 : p.duration;
+}
+
+float Playhead(const Playable& p) {
+    bool backwards = p.loopType == LoopType::Yoyo && p.completedLoops % 2 == 1;
+    return backwards ? p.duration - p.position : p.position;
+}
+
+// Walks the steps in build order, handing each its place on the timeline; returns the length.
+template <class Place>
+float Layout(const std::vector<Step>& steps, Place place) {
+    float end = 0, last = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& st = steps[i];
+        float start = end, length = 0;
+        switch (st.kind) {
+            case Step::Kind::Join: start = last; break;
+            case Step::Kind::Insert: start = st.param; break;
+            case Step::Kind::Interval: length = st.param; break;
+            case Step::Kind::Append:
+            case Step::Kind::Callback: break;
+        }
+        if (st.tween) length = st.tween->delay + st.tween->duration * PlayCount(*st.tween);
+        if (st.kind != Step::Kind::Join) last = start;
+        end = std::max(end, start + length);
+        place(i, start, length);
+    }
+    return end;
+}
+
+void Begin(SequenceRecord& s) {
+    s.begun = true;
+    s.passStart = true;
+    s.duration = Layout(s.steps, [&](size_t i, float start, float length) {
+        s.steps[i].start = start;
+        s.steps[i].length = length;
+    });
+    std::erase_if(s.steps, [](const Step& st) { return st.kind == Step::Kind::Interval; });
+    // Stable insertion by start time: Insert may place a step before earlier ones.
+    for (auto it = s.steps.begin(); it != s.steps.end(); ++it) {
+        auto at = std::upper_bound(s.steps.begin(), it, it->start,
+                                   [](float time, const Step& st) { return time < st.start; });
+        std::rotate(at, it, it + 1);
+    }
+    for (const Step& st : s.steps)
+        if (st.tween && st.tween->loops < 0)
+            Log::Warning("Tween: a tween looping forever inside a sequence plays once");
+}
+
+void Begin(Playable& p) {
+    if (p.isSequence)
+        Begin(static_cast<SequenceRecord&>(p));
+    else
+        Begin(static_cast<TweenRecord&>(p));
+}
+
+// Puts a step's tween `tau` seconds into its span on the timeline.
+bool SeekChild(SequenceRecord& s, const Step& st, float tau) {
+    TweenRecord& c = *st.tween;
+    tau = std::clamp(tau, 0.0f, st.length);
+    if (!c.begun) {
+        if (tau < c.delay) return true;
+        Begin(c);
+    }
+    const bool done = tau >= st.length;
+    float head;
+    if (done) {
+        head = FinalPlayhead(c);
+        c.position = c.duration;
+    } else {
+        float q = std::max(0.0f, tau - c.delay);
+        int k = c.duration > 0 ? std::min(static_cast<int>(q / c.duration), PlayCount(c) - 1) : 0;
+        c.position = q - k * c.duration;
+        head = c.loopType == LoopType::Yoyo && k % 2 == 1 ? c.duration - c.position : c.position;
+    }
+    if (!Apply(c, head)) {
+        MarkDead(s);
+        return false;
+    }
+    if (c.onUpdate && !Call(s, c.onUpdate)) return false;
+    if (!done) {
+        c.doneInSequence = false;
+    } else if (!c.doneInSequence) {
+        c.doneInSequence = true;
+        if (c.onComplete && !Call(s, c.onComplete)) return false;
+    }
+    return true;
+}
+
+// Moves the playhead from `from` (-1: before the start) to `to`, playing every step and callback
+// passed on the way, in timeline order (reverse order when going backwards).
+bool Seek(SequenceRecord& s, float from, float to) {
+    if (s.ease != Ease::Linear && s.duration > 0) {
+        if (from >= 0) from = Evaluate(s.ease, from / s.duration) * s.duration;
+        to = Evaluate(s.ease, to / s.duration) * s.duration;
+    }
+    const int n = static_cast<int>(s.steps.size());
+    if (s.passStart) {
+        s.passStart = false;
+        from = -1;
+        // A restarted loop: put the tweens back to their start, the earliest last.
+        for (int i = n - 1; i >= 0; --i) {
+            const Step& st = s.steps[i];
+            if (!st.tween || !st.tween->begun) continue;
+            if (!SeekChild(s, st, 0)) return false;
+            st.tween->doneInSequence = false;
+        }
+    }
+    if (to >= from) {
+        for (int i = 0; i < n; ++i) {
+            const Step& st = s.steps[i];
+            if (st.start > to) break;
+            if (!st.tween) {
+                if (st.start > from && !Call(s, st.callback)) return false;
+            } else if (from < st.start + st.length || !st.tween->begun) {
+                if (!SeekChild(s, st, to - st.start)) return false;
+            }
+        }
+    } else {
+        for (int i = n - 1; i >= 0; --i) {
+            const Step& st = s.steps[i];
+            if (st.start >= from) continue;
+            if (!st.tween) {
+                if (st.start >= to && !Call(s, st.callback)) return false;
+            } else if (to < st.start + st.length) {
+                if (!SeekChild(s, st, to - st.start)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool MoveTo(Playable& p, float from, float to) {
+    if (p.isSequence) return Seek(static_cast<SequenceRecord&>(p), from, to);
+    p.passStart = false;
+    if (Apply(static_cast<TweenRecord&>(p), to)) return true;
+    MarkDead(p);
+    return false;
+}
+
+void Finish(Playable& p) {
+    MarkDead(p);
+    if (p.onComplete) Call(p, p.onComplete);
+}
+
+// Advances a begun record by `dt` seconds, through as many loops as that covers.
+void Play(Playable& p, float dt) {
+    const uint32_t generation = p.generation;
+    for (;;) {
+        const float from = p.passStart ? -1 : Playhead(p);
+        const float room = p.duration - p.position;
+        bool loopEnd = dt >= room;
+        if (loopEnd) {
+            p.position = p.duration;
+            dt -= room;
+        } else {
+            p.position += dt;
+            dt = 0;
+        }
+        if (!MoveTo(p, from, Playhead(p)) || p.generation != generation) return;
+        if (p.onUpdate && !Call(p, p.onUpdate)) return;
+        if (!loopEnd) return;
+        ++p.completedLoops;
+        if (p.loops >= 0 && p.completedLoops >= p.loops) {
+            Finish(p);
+            return;
+        }
+        if (p.loops < 0) p.completedLoops %= 2;  // only the direction matters
+        p.position = 0;
+        p.passStart = p.loopType == LoopType::Restart;
+        // A zero-length loop plays once per update, so endless ones cannot hang the frame.
+        if (dt <= 0 || p.duration <= 0) return;
+    }
+}
+
+}  // namespace
+
+void Tick(Playable& p, float deltaTime) {
+    if (!p.started) {
+        p.started = true;
+        deltaTime = 0;  // the first update only starts it
+    } else if (p.paused) {
+        return;
+    }
+    if (p.target && !p.targetHandle.Alive()) {
+        MarkDead(p);
+        return;
+    }
+    if (!p.begun) {
+        p.waited += deltaTime;
+        if (p.waited < p.delay) return;
+        deltaTime = p.waited - p.delay;
+        Begin(p);
+    }
+    Play(p, deltaTime);
+}
+
+void Kill(Playable& p, bool complete) {
+    if (!p.live) return;
+    if (p.parent) {
+        Log::Warning("Tween: a tween inside a sequence is stopped through its sequence");
+        return;
+    }
+    if (!complete) {
+        MarkDead(p);
+        return;
+    }
+    const uint32_t generation = p.generation;
+    p.started = true;
+    if (p.target && !p.targetHandle.Alive()) {
+        MarkDead(p);
+        return;
+    }
+    if (!p.begun) Begin(p);
+    const float from = p.passStart ? -1 : Playhead(p);
+    if (!MoveTo(p, from, FinalPlayhead(p)) || p.generation != generation) return;
+    Finish(p);
+}
+
+float LayoutDuration(const SequenceRecord& s) {
+    return s.begun ? s.duration : Layout(s.steps, [](size_t, float, float) {});
+}
+
+}  // namespace Engine::TweenDetail

@@ -1,0 +1,111 @@
+#pragma once
+// Internal: the pooled records behind tween and sequence handles, and the playback functions shared
+// by the manager, the factories and the handles. Not for game code.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace Engine::TweenDetail {
+
+struct SequenceRecord;
+
+// Timing and bookkeeping common to tweens and sequences. Records live in pools for the whole run and
+// are reused; `generation` changes whenever a record dies, which is what makes old handles stale.
+struct Playable {
+    uint32_t generation = 1;
+    bool isSequence = false;
+    bool live = false;     // built and not yet finished or killed
+    bool started = false;  // seen by an update
+    bool begun = false;    // delay over, start values read
+    bool passStart = false;  // the next move begins a forward pass from the very start
+    bool paused = false;
+    bool unscaled = false;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    int loops = 1;  // -1: forever
+    int completedLoops = 0;
+    float delay = 0, waited = 0;
+    float duration = 0;  // one loop
+    float position = 0;  // into the current loop
+    const Object* target = nullptr;
+    ObjectHandle targetHandle;
+    SequenceRecord* parent = nullptr;
+    std::string id;
+    std::function<void()> onComplete, onUpdate;
+
+    void ClearPlayable(Ease defaultEase);
+};
+
+enum class TweenKind : uint8_t { Lerp, Path, Jump, Shake };
+
+struct TweenRecord : Playable {
+    TweenKind kind = TweenKind::Lerp;
+    uint8_t lanes = 1;        // 1 float, 2 Vector2, 3 Vector3, 4 Color
+    bool fixedFrom = false;   // `from` given, not read at the start
+    bool shortestAngles = false;
+    bool doneInSequence = false;
+    float from[4] = {}, to[4] = {};
+    void* pointer = nullptr;  // float*, Vector2*, Vector3* or Color* after `lanes`
+    std::function<void(const float*)> setter;
+    std::function<void(float*)> getter;
+    float power = 0;  // jump height
+    int jumps = 1;
+    int resolution = 1;
+    std::vector<Vector3> waypoints;  // path points after the start
+    std::vector<Vector3> samples;    // path samples, or shake offsets
+    std::vector<float> lengths;      // path length up to each sample
+
+    void Clear();
+};
+
+struct Step {
+    enum class Kind : uint8_t { Append, Join, Insert, Interval, Callback };
+    Kind kind = Kind::Append;
+    float param = 0;  // interval length or insert time
+    float start = 0, length = 0;
+    TweenRecord* tween = nullptr;
+    std::function<void()> callback;
+};
+
+struct SequenceRecord : Playable {
+    std::vector<Step> steps;  // build order until the start, then by start time
+
+    void Clear();
+};
+
+// Registry (TweenManager.cpp).
+TweenRecord* NewTween();
+SequenceRecord* NewSequence();
+// Ends a record's life without callbacks: handles go stale at once, memory is reused after the update.
+void MarkDead(Playable& p);
+// Runs a user callback; false when `owner` died meanwhile.
+bool Call(const Playable& owner, const std::function<void()>& callback);
+// A tween becomes a step of a sequence.
+void Adopt(SequenceRecord& sequence, TweenRecord& tween);
+
+// Playback (TweenPlayback.cpp).
+void Tick(Playable& p, float deltaTime);
+void Kill(Playable& p, bool complete);
+float LayoutDuration(const SequenceRecord& s);
+
+// Builds handles from records.
+struct Handles {
+    template <class H>
+    static H Make(Playable* record) {
+        H h;
+        h.record_ = record;
+        h.generation_ = record ? record->generation : 0;
+        return h;
+    }
+    template <class H>
+    static Playable* Of(const H& handle) {
+        return handle.Live();
+    }
+};
+
+}  // namespace Engine::TweenDetail

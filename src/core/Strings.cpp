@@ -1,0 +1,132 @@
+#include "src/core/Strings.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "src/core/SplitText.h"
+
+namespace Tavorin {
+
+namespace {
+
+constexpr std::string_view FallbackLanguage = "English";
+
+// Every language value the platform can report, for the header error message.
+constexpr std::array<std::string_view, 43> PlatformLanguageNames = {
+    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech",
+    "Danish", "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek",
+    "Hebrew", "Hungarian", "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian",
+    "Lithuanian", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian",
+    "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese",
+    "ChineseSimplified", "ChineseTraditional", "Unknown"};
+
+}  // namespace
+
+Strings::Strings(std::vector<std::string> availableLanguages, bool overrideDeviceLanguage,
+                 std::string languageOverride)
+    : availableLanguages(std::move(availableLanguages)),
+      overrideDeviceLanguage(overrideDeviceLanguage),
+      languageOverride(std::move(languageOverride)) {}
+
+Strings* Strings::Instance() {
+    if (Strings* live = strings.Get()) return live;
+    Engine::Scene* scene = Engine::Scene::Active();
+    if (scene == nullptr) {
+        Engine::Log::Error("Localization error: no scene to hold the translation table");
+        return nullptr;
+    }
+    std::vector<Strings*> found;
+    for (Engine::GameObject* root : scene->roots()) root->GetComponentsInChildren(found, true);
+    if (!found.empty()) {
+        strings = found.front();
+    } else {
+        // Created on an object of its own, which parses the table at once.
+        strings = scene->CreateObject("LocalizationController (generated)")->AddComponent<Strings>();
+    }
+    return strings.Get();
+}
+
+std::string Strings::Get(std::string_view keyword) {
+    Instance();
+    if (auto it = translations.find(std::string(keyword)); it != translations.end()) return it->second;
+    Engine::Log::Error("Localization error: Could not find id key for requested keyword: \"", keyword, "\"");
+    return std::string(MissingText);
+}
+
+void Strings::SetDeviceLanguage(std::string name) { deviceLanguage = std::move(name); }
+const std::string& Strings::DeviceLanguage() { return deviceLanguage; }
+
+void Strings::Awake() { Parse(); }
+
+std::string Strings::ChosenLanguage() const {
+#if defined(TAVORIN_DEBUG)
+    if (overrideDeviceLanguage) return languageOverride;
+#endif
+    const bool offered = std::find(availableLanguages.begin(), availableLanguages.end(), deviceLanguage) !=
+                         availableLanguages.end();
+    return offered ? deviceLanguage : std::string(FallbackLanguage);
+}
+
+void Strings::Parse() {
+    translations.clear();
+    idIdx = translationIdx = -1;
+    const std::string language = ChosenLanguage();
+
+    std::string table;
+    if (!Engine::Assets::ReadText(std::string(stringsResourceFileName) + ".tsv", table)) {
+        Engine::Log::Error(
+            "Localization error: Could not load your translation file.  Please make sure there is a valid file "
+            "located in Assets/Resources/Strings.tsv.  Please consult the Readme in Packages/Localization for "
+            "setup details.");
+        return;
+    }
+    const std::vector<std::string> rows = SplitKeepingEmpty(table, '\r');
+    if (!ReadHeader(rows.front(), language)) return;
+
+    const size_t cellsNeeded = static_cast<size_t>(std::max(idIdx, translationIdx)) + 1;
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const std::vector<std::string> cells = SplitKeepingEmpty(rows[r], '\t');
+        if (cells.size() < cellsNeeded) continue;
+        const std::string& idCell = cells[idIdx];
+        std::string key = idCell.substr(std::min(idCell.find_first_not_of('\n'), idCell.size()));
+        if (translations.contains(key)) {
+            Engine::Log::Error("Localization error: Your Resources/Strings.txt file has a duplicate element: ", key,
+                               ".  Each id must be unique.");
+            return;
+        }
+        translations.emplace(std::move(key), cells[translationIdx]);
+    }
+}
+
+// Finds the key and language columns; false (logged) when either is missing, and then no entry
+// can be read.
+bool Strings::ReadHeader(std::string_view row, const std::string& language) {
+    const std::vector<std::string> cells = SplitKeepingEmpty(row, '\t');
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i] == "id")
+            idIdx = static_cast<int>(i);
+        else if (cells[i] == language)
+            translationIdx = static_cast<int>(i);
+    }
+    if (idIdx < 0)
+        Engine::Log::Error(
+            "Localization error: Your Resources/Strings.txt file does not contain the \"id\" header in the first row");
+    if (translationIdx < 0) {
+        std::string message = "Localization error: Your Resources/Strings.txt file may have a typo in the language "
+                              "header. Language name: \"" + language + "\". Valid language names include:\n";
+        for (std::string_view name : PlatformLanguageNames) message.append(name).append("\n");
+        Engine::Log::Error(message);
+    }
+    return idIdx >= 0 && translationIdx >= 0;
+}
+
+void Strings::ResetForTests() {
+    strings.Reset();
+    translations.clear();
+    deviceLanguage.clear();
+}
+
+}  // namespace Tavorin
