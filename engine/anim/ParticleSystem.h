@@ -23,6 +23,7 @@ public:
     Vector2 startSpeed{1, 2};  // range, units per second
     float startSize = 0.3f;    // units
     Vector2 startSizeRange{1, 1};  // multiplier range of startSize
+    Vector2 startRotation{0, 0};   // range, degrees
     Color startColor = Color::white();
     Vector3 gravity{0, 0, 0};  // units per second squared
     float spreadAngle = 360;   // degrees around `direction`
@@ -31,10 +32,11 @@ public:
     int maxParticles = 500;
     const Sprite* sprite = nullptr;  // the circle when null
 
+    // Emits the burst and starts the emission; playing lasts until the emission ends (never when
+    // looping) and the last particle has died, or Stop.
     void Play();
     void Stop();  // stops emitting; live particles finish
     bool IsPlaying() const { return playing_; }
-    // Live particles or still emitting.
     bool IsAlive() const { return playing_ || !particles_.empty(); }
     void Emit(int count);
     void Clear();

@@ -50,7 +50,11 @@ std::shared_ptr<TrackEntry> SkeletalAnimation::MakeEntry(int track, const std::s
         return nullptr;
     }
     auto data = SkeletonData::Find(dataName_);
-    const SkeletonClip* clip = data ? data->FindClip(name) : nullptr;
+    if (!data) {
+        Log::Warning("skeletal animation on ", gameObject()->name, ": no skeleton data \"", dataName_, "\"");
+        return nullptr;
+    }
+    const SkeletonClip* clip = data->FindClip(name);
     if (!clip) {
         Log::Warning("skeletal animation on ", gameObject()->name, ": no clip \"", name, "\" in skeleton \"",
                      dataName_, "\"");

@@ -19,7 +19,9 @@ struct JsonView::Document {
 
 namespace {
 
-const Json& Node(const void* node) { return *static_cast<const Json*>(node); }
+const Json& Node(const void* node) {
+    return *static_cast<const Json*>(node);
+}
 
 bool ToInt(const Json& j, int& out) {
     if (j.is_number_integer()) {
@@ -58,12 +60,24 @@ std::string NameList(std::span<const std::string_view> names) {
 JsonView::JsonView(std::shared_ptr<Document> document, const void* node, std::string where)
     : document(std::move(document)), node(node), where(std::move(where)) {}
 
-bool JsonView::IsNull() const { return !node || Node(node).is_null(); }
-bool JsonView::IsObject() const { return node && Node(node).is_object(); }
-bool JsonView::IsArray() const { return node && Node(node).is_array(); }
-bool JsonView::IsNumber() const { return node && Node(node).is_number(); }
-bool JsonView::IsString() const { return node && Node(node).is_string(); }
-bool JsonView::IsBool() const { return node && Node(node).is_boolean(); }
+bool JsonView::IsNull() const {
+    return !node || Node(node).is_null();
+}
+bool JsonView::IsObject() const {
+    return node && Node(node).is_object();
+}
+bool JsonView::IsArray() const {
+    return node && Node(node).is_array();
+}
+bool JsonView::IsNumber() const {
+    return node && Node(node).is_number();
+}
+bool JsonView::IsString() const {
+    return node && Node(node).is_string();
+}
+bool JsonView::IsBool() const {
+    return node && Node(node).is_boolean();
+}
 
 std::string JsonView::MemberPlace(std::string_view key) const {
     return where.empty() ? std::string(key) : where + "." + std::string(key);
@@ -77,8 +91,12 @@ JsonView JsonView::Member(std::string_view key) const {
     return JsonView(document, &*it, MemberPlace(key));
 }
 
-bool JsonView::Has(std::string_view key) const { return Member(key).node != nullptr; }
-JsonView JsonView::Get(std::string_view key) const { return Member(key); }
+bool JsonView::Has(std::string_view key) const {
+    return Member(key).node != nullptr;
+}
+JsonView JsonView::Get(std::string_view key) const {
+    return Member(key);
+}
 
 std::vector<std::string> JsonView::Keys() const {
     std::vector<std::string> keys;
@@ -87,7 +105,9 @@ std::vector<std::string> JsonView::Keys() const {
     return keys;
 }
 
-size_t JsonView::Size() const { return IsArray() || IsObject() ? Node(node).size() : 0; }
+size_t JsonView::Size() const {
+    return IsArray() || IsObject() ? Node(node).size() : 0;
+}
 
 JsonView JsonView::At(size_t index) const {
     if (!IsArray() || index >= Node(node).size()) return {};
@@ -100,7 +120,9 @@ std::vector<JsonView> JsonView::Items() const {
     return items;
 }
 
-std::vector<JsonView> JsonView::GetArray(std::string_view key) const { return Member(key).Items(); }
+std::vector<JsonView> JsonView::GetArray(std::string_view key) const {
+    return Member(key).Items();
+}
 
 int JsonView::AsInt(int defaultValue) const {
     if (!IsNumber()) return defaultValue;
@@ -108,17 +130,21 @@ int JsonView::AsInt(int defaultValue) const {
     if (ToInt(Node(node), v)) return v;
     const double d = Node(node).get<double>();  // a fraction is cut; out of range gives the default
     return d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max() ? static_cast<int>(d)
-                                                                                         : defaultValue;
+                                                                                        : defaultValue;
 }
 float JsonView::AsFloat(float defaultValue) const {
     return IsNumber() ? Node(node).get<float>() : defaultValue;
 }
-bool JsonView::AsBool(bool defaultValue) const { return IsBool() ? Node(node).get<bool>() : defaultValue; }
+bool JsonView::AsBool(bool defaultValue) const {
+    return IsBool() ? Node(node).get<bool>() : defaultValue;
+}
 std::string JsonView::AsString(std::string_view defaultValue) const {
     return IsString() ? Node(node).get<std::string>() : std::string(defaultValue);
 }
 
-int JsonView::GetInt(std::string_view key, int defaultValue) const { return Member(key).AsInt(defaultValue); }
+int JsonView::GetInt(std::string_view key, int defaultValue) const {
+    return Member(key).AsInt(defaultValue);
+}
 float JsonView::GetFloat(std::string_view key, float defaultValue) const {
     return Member(key).AsFloat(defaultValue);
 }
@@ -131,7 +157,8 @@ std::string JsonView::GetString(std::string_view key, std::string_view defaultVa
 
 bool JsonView::Fail(std::string_view problem) const {
     if (document && document->fault.empty())
-        document->fault = where.empty() ? std::string(problem) : "field '" + where + "': " + std::string(problem);
+        document->fault =
+            where.empty() ? std::string(problem) : "field '" + where + "': " + std::string(problem);
     return false;
 }
 
@@ -174,7 +201,8 @@ bool JsonView::RequireIndex(int& out, std::span<const std::string_view> names) c
                 return true;
             }
         }
-    } else if (int v = 0; IsNumber() && ToInt(Node(node), v) && v >= 0 && static_cast<size_t>(v) < names.size()) {
+    } else if (int v = 0;
+               IsNumber() && ToInt(Node(node), v) && v >= 0 && static_cast<size_t>(v) < names.size()) {
         out = v;
         return true;
     }
@@ -238,16 +266,23 @@ std::optional<JsonDocument> JsonDocument::Parse(std::string_view text, std::stri
     } catch (const Json::parse_error& e) {
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the tag
         std::string_view message = e.what();
-        if (const size_t end = message.find("] "); end != std::string_view::npos) message.remove_prefix(end + 2);
+        if (const size_t end = message.find("] "); end != std::string_view::npos)
+            message.remove_prefix(end + 2);
         Log::Error(document->path, ": ", message);
         return std::nullopt;
     }
     return JsonDocument(std::move(document));
 }
 
-const std::string& JsonDocument::Path() const { return document->path; }
-JsonView JsonDocument::Root() const { return JsonView(document, &document->root, {}); }
-const std::string& JsonDocument::Fault() const { return document->fault; }
+const std::string& JsonDocument::Path() const {
+    return document->path;
+}
+JsonView JsonDocument::Root() const {
+    return JsonView(document, &document->root, {});
+}
+const std::string& JsonDocument::Fault() const {
+    return document->fault;
+}
 
 bool JsonDocument::Accept(bool parsed) const {
     if (parsed && document->fault.empty()) return true;

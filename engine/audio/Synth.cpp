@@ -182,19 +182,23 @@ Buffer::Buffer(float seconds, int channels, bool wrap)
     data_.assign(n * channels_, 0.0f);
 }
 
+void Buffer::Grow(size_t frames) {
+    if (!wrap_ && frames > this->frames()) data_.resize(frames * channels_, 0.0f);
+}
+
 void Buffer::Mix(const std::vector<float>& mono, size_t start, float pan) {
-    if (!wrap_ && start + mono.size() > frames()) data_.resize((start + mono.size()) * channels_, 0.0f);
-    if (channels_ == 1) {
-        for (size_t i = 0; i < mono.size(); ++i) data_[Frame(start + i)] += mono[i];
-        return;
-    }
+    Grow(start + mono.size());
     // Equal power, so a centred voice is as loud as a panned one.
     float angle = (Mathf::Clamp(pan, -1, 1) + 1) * kPi / 4;
     float left = std::cos(angle) * std::sqrt(2.0f), right = std::sin(angle) * std::sqrt(2.0f);
-    for (size_t i = 0; i < mono.size(); ++i) {
-        size_t f = Frame(start + i) * 2;
-        data_[f] += mono[i] * left;
-        data_[f + 1] += mono[i] * right;
+    size_t n = frames();
+    for (size_t i = 0, f = Frame(start); i < mono.size(); ++i, f = f + 1 == n ? 0 : f + 1) {
+        if (channels_ == 1) {
+            data_[f] += mono[i];
+        } else {
+            data_[2 * f] += mono[i] * left;
+            data_[2 * f + 1] += mono[i] * right;
+        }
     }
 }
 
@@ -237,6 +241,25 @@ void Buffer::Add(const Voice& instrument, std::span<const Note> notes, float bpm
         v.volume = instrument.volume * n.velocity;
         v.seed = instrument.seed + static_cast<uint32_t>(i);
         Add(v, at + n.beat * secondsPerBeat);
+    }
+}
+
+void Buffer::Add(const Buffer& other, float at) {
+    size_t start = static_cast<size_t>(std::lround(std::max(at, 0.0f) * kRate));
+    size_t n = other.frames();
+    Grow(start + n);
+    size_t total = frames();
+    for (size_t i = 0, frame = Frame(start); i < n; ++i, frame = frame + 1 == total ? 0 : frame + 1) {
+        size_t f = frame * channels_;
+        const float* src = &other.data_[i * other.channels_];
+        if (channels_ == other.channels_) {
+            for (int c = 0; c < channels_; ++c) data_[f + c] += src[c];
+        } else if (channels_ == 2) {
+            data_[f] += src[0];
+            data_[f + 1] += src[0];
+        } else {
+            data_[f] += 0.5f * (src[0] + src[1]);
+        }
     }
 }
 

@@ -36,7 +36,7 @@ struct Voice {
     float sweepTo = 0;      // Hz reached (exponentially) at the end of the hold; 0 keeps the pitch
     float duration = 0.2f;  // hold in seconds; the release follows
     float volume = 0.5f;
-    Envelope envelope;
+    Envelope envelope{};
     float vibratoRate = 0;   // Hz
     float vibratoDepth = 0;  // semitones
     float duty = 0.5f;       // high part of a square wave
@@ -44,7 +44,7 @@ struct Voice {
     float highPass = 0;      // cutoff in Hz, 0 = off
     float pan = 0;           // -1 left .. 1 right, for stereo buffers
     uint32_t seed = 1;       // noise
-    std::vector<Partial> partials;
+    std::vector<Partial> partials{};
 
     float Length() const { return duration + envelope.release; }
 };
@@ -96,6 +96,8 @@ public:
     void Add(const Bubbles& bubbles, float at);
     // Each note played by `instrument` at the note's pitch (a sweep keeps its ratio), beats at `bpm`.
     void Add(const Voice& instrument, std::span<const Note> notes, float bpm, float at = 0);
+    // Another buffer mixed in (a mono one on both sides), e.g. a part that gets its own echo.
+    void Add(const Buffer& other, float at = 0);
 
     void LowPass(float hz);
     void HighPass(float hz);
@@ -113,6 +115,7 @@ public:
 private:
     // Adds a mono signal from frame `start`, panned.
     void Mix(const std::vector<float>& mono, size_t start, float pan);
+    void Grow(size_t frames);
     size_t Frame(size_t i) const { return wrap_ ? i % frames() : i; }
     // Runs `step(channel, sample)` over every channel in time order; on a wrapped buffer the state is
     // first carried once around so the start continues from the end.

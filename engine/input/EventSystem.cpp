@@ -227,10 +227,9 @@ void EventSystem::Press(PointerState& s, Vector2 position) {
         ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     const double now = Time::unscaledTime;
-    if (press && press == d.pointerPress.Get() && now - d.clickTime < doubleClickTime)
-        ++d.clickCount;
-    else
-        d.clickCount = 1;
+    LastPress& last = lastPress_[d.pointerId];
+    d.clickCount = press && press == last.object.Get() && now - last.time < doubleClickTime ? last.count + 1 : 1;
+    last = {press, now, d.clickCount};
     d.clickTime = now;
     d.pointerPress = press;
     d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(d.pointerCurrentRaycast.gameObject.Get());

@@ -66,6 +66,13 @@ private:
     RaycastResult PickWorld(Vector2 screenPoint) const;
 
     std::map<int, PointerState> pointers_;
+    // Last press of each pointer id, for double clicks (fingers are forgotten between touches).
+    struct LastPress {
+        Ref<GameObject> object;
+        double time = 0;
+        int count = 0;
+    };
+    std::map<int, LastPress> lastPress_;
     Ref<GameObject> selected_;
     int dispatching_ = 0;
     bool cancelPending_ = false;

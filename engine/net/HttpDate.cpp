@@ -10,6 +10,9 @@ constexpr std::array<std::string_view, 7> kDays = {"Sun", "Mon", "Tue", "Wed", "
 constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+// The years a TimePoint (nanoseconds from 1970) can hold whole.
+constexpr int kFirstYear = 1678, kLastYear = 2261;
+
 int IndexOf(std::string_view name, auto const& names) {
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == name) return static_cast<int>(i);
@@ -47,6 +50,7 @@ bool ParseHttpDate(const std::string& text, TimePoint& out) {
     int hour = Digits(s, 17, 2), minute = Digits(s, 20, 2), second = Digits(s, 23, 2);
     if (weekday < 0 || month < 1 || day < 1 || year < 0 || hour < 0 || minute < 0 || second < 0) return false;
     if (day > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 59) return false;
+    if (year < kFirstYear || year > kLastYear) return false;
 
     CivilTime civil;
     civil.year = year;

@@ -34,8 +34,12 @@ bool Same(const T& stored, const T& value) {
     return stored == value;
 }
 // Bitwise, so that 0 and -0 differ and a NaN equals itself.
-bool Same(float stored, float value) { return std::bit_cast<uint32_t>(stored) == std::bit_cast<uint32_t>(value); }
-bool Same(const std::string& stored, std::string_view value) { return stored == value; }
+bool Same(float stored, float value) {
+    return std::bit_cast<uint32_t>(stored) == std::bit_cast<uint32_t>(value);
+}
+bool Same(const std::string& stored, std::string_view value) {
+    return stored == value;
+}
 
 template <class T, class D>
 T Get(std::string_view key, const D& defaultValue) {
@@ -70,16 +74,15 @@ bool Prefs::Open(const std::string& path) {
     s.database.reset();
     s.values.clear();
     std::vector<PrefsDatabase::Row> rows;
+    if (path.empty()) Storage::EnsureDataPath();
     s.database = PrefsDatabase::Open(path.empty() ? Storage::PathInData("prefs.sqlite") : path, rows);
     for (auto& [key, value] : rows) s.values.insert_or_assign(std::move(key), std::move(value));
     return s.database != nullptr;
 }
 
 void Prefs::Close() {
-    PrefsState& s = State();
-    std::lock_guard lock(s.mutex);
-    if (s.database) s.database->Checkpoint();
-    s.database.reset();
+    std::lock_guard lock(State().mutex);
+    State().database.reset();
 }
 
 bool Prefs::IsOpen() {
@@ -92,15 +95,25 @@ std::string Prefs::Path() {
     return State().database ? State().database->Path() : std::string();
 }
 
-int Prefs::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
-float Prefs::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    return Get<int>(key, defaultValue);
+}
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Get<std::string>(key, defaultValue);
 }
 
-void Prefs::SetInt(std::string_view key, int value) { Set<int>(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) { Set<float>(key, value); }
-void Prefs::SetString(std::string_view key, std::string_view value) { Set<std::string>(key, value); }
+void Prefs::SetInt(std::string_view key, int value) {
+    Set<int>(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Set<float>(key, value);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Set<std::string>(key, value);
+}
 
 bool Prefs::HasKey(std::string_view key) {
     std::lock_guard lock(State().mutex);

@@ -11,10 +11,10 @@ namespace Engine {
 
 class Prefs {
 public:
-    // Opens (or creates) the store; the default is prefs.sqlite in the data folder. A damaged
-    // file is moved aside as <file>.corrupt-<unix time> and replaced by an empty store. The
-    // values in memory are replaced by the file's (by none when it cannot be opened, and then
-    // false: the store works in memory only).
+    // Opens (or creates) the store; the default is prefs.sqlite in the data folder, which is
+    // created if need be. A damaged file is moved aside as <file>.corrupt-<unix time> and
+    // replaced by an empty store. The values in memory are replaced by the file's (by none when
+    // it cannot be opened, and then false: the store works in memory only).
     static bool Open(const std::string& path = {});
     // Saves and closes; the values stay readable, later sets stay in memory.
     static void Close();
@@ -30,7 +30,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Checkpoints the journal into the database file and syncs it.
+    // Copies the journal into the database file and syncs both; takes a few milliseconds. The
+    // journal grows by about 1 KB a changed value until then, so call it at least when the app
+    // pauses or quits.
     static void Save();
 
     // Tests: close and forget every value.

@@ -2,13 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <atomic>
 #include <climits>
-#include <condition_variable>
 #include <cstdio>
 #include <ctime>
-#include <mutex>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Storage.h"
@@ -16,9 +12,6 @@
 namespace Engine {
 namespace {
 
-// Journal size, in pages, at which the background connection copies it into the database. The
-// writer never checkpoints itself, so no frame waits for a sync.
-constexpr int kCheckpointPages = 256;
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
 
@@ -62,13 +55,17 @@ bool ReadRow(sqlite3_stmt* statement, PrefsDatabase::Row& row) {
             row.second = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
             return true;
         }
-        case 1: row.second = static_cast<float>(sqlite3_column_double(statement, 2)); return true;
+        case 1:
+            row.second = static_cast<float>(sqlite3_column_double(statement, 2));
+            return true;
         case 2: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
-            row.second = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, 2)));
+            row.second =
+                std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, 2)));
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -108,6 +105,9 @@ Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows) 
     if (rc != SQLITE_OK) return fail(rc, "cannot open");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // One process owns the store, so transactions take no file locks (a set costs about a third
+    // as much) and the journal index lives in memory. Set before the first read to take effect.
+    if ((rc = Query(db, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return fail(rc, "cannot configure");
 
     auto damaged = [&](std::string reason) {
         sqlite3_close(db);
@@ -122,13 +122,16 @@ Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows) 
     if (check.empty() || check[0][0] != "ok")
         return damaged("integrity check: " + (check.empty() ? std::string("no answer") : check[0][0]));
 
+    // Small pages keep a committed set to one small journal write (new files only).
+    if ((rc = Query(db, "PRAGMA page_size=1024")) != SQLITE_OK) return fail(rc, "cannot configure");
     Table mode;
     if ((rc = Query(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc, "cannot read");
     if (mode.empty() || mode[0][0] != "wal")
         Log::Warning("Prefs: ", path, ": the write-ahead journal is not available; sets will be slower");
     if ((rc = Query(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, "cannot configure");
-    if ((rc = Query(db, "CREATE TABLE IF NOT EXISTS prefs("
-                        "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)")) != SQLITE_OK)
+    if ((rc = Query(db,
+                    "CREATE TABLE IF NOT EXISTS prefs("
+                    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)")) != SQLITE_OK)
         return fail(rc, "cannot create the table");
     if ((rc = ReadRows(db, path, rows)) != SQLITE_OK) {
         rows.clear();
@@ -149,74 +152,6 @@ bool MoveAside(const std::string& path, std::string& aside) {
 }
 
 }  // namespace
-
-// Copies the journal into the database on its own thread and connection, whenever the writer's
-// commits have grown it past kCheckpointPages.
-class PrefsDatabase::Checkpointer {
-public:
-    explicit Checkpointer(std::string path) : path(std::move(path)), thread([this] { Loop(); }) {}
-    ~Checkpointer() {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        wake.notify_one();
-        thread.join();
-        sqlite3_close(db);
-    }
-
-    // Called from the writer's commits.
-    void Request() {
-        if (pending.exchange(true)) return;
-        { std::lock_guard lock(mutex); }  // the loop is either before its check or waiting
-        wake.notify_one();
-    }
-
-    // Only one checkpoint may run at a time; a second one would fail instead of waiting.
-    std::mutex& CheckpointMutex() { return checkpointMutex; }
-
-private:
-    void Loop() {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            wake.wait(lock, [this] { return stopping || pending.load(); });
-            if (stopping) return;
-            lock.unlock();
-            pending = false;
-            Run();
-            lock.lock();
-        }
-    }
-
-    void Run() {
-        std::lock_guard guard(checkpointMutex);
-        if (!db) {
-            if (sqlite3_open_v2(path.c_str(), &db, kOpenFlags, nullptr) != SQLITE_OK) {
-                if (!warned) Log::Warning("Prefs: cannot open ", path, " to checkpoint: ", sqlite3_errmsg(db));
-                warned = true;
-                sqlite3_close(db);
-                db = nullptr;
-                return;
-            }
-            sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        }
-        const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        if (rc != SQLITE_OK && !warned) {
-            Log::Warning("Prefs: checkpoint of ", path, " failed: ", sqlite3_errmsg(db));
-            warned = true;
-        }
-    }
-
-    std::string path;
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::atomic<bool> pending{false};
-    bool stopping = false;
-    std::mutex checkpointMutex;
-    sqlite3* db = nullptr;  // used on the thread only
-    bool warned = false;
-    std::thread thread;  // last: starts once everything above exists
-};
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std::vector<Row>& rows) {
     rows.clear();
@@ -248,8 +183,6 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std:
 PrefsDatabase::PrefsDatabase(std::string path, sqlite3* db) : path(std::move(path)), db(db) {}
 
 PrefsDatabase::~PrefsDatabase() {
-    sqlite3_wal_hook(db, nullptr, nullptr);
-    checkpointer.reset();
     sqlite3_finalize(upsert);
     sqlite3_finalize(remove);
     sqlite3_finalize(removeAll);
@@ -265,16 +198,9 @@ bool PrefsDatabase::Prepare() {
                  &upsert) ||
         !prepare("DELETE FROM prefs WHERE key = ?1", &remove) || !prepare("DELETE FROM prefs", &removeAll))
         return false;
-    // A hook of our own replaces sqlite's automatic checkpoint, which would sync inside a set.
+    // sqlite's automatic checkpoint would sync inside whichever set crosses its threshold; the
+    // journal is copied into the database by Checkpoint() (Save, pause, quit) instead.
     sqlite3_wal_autocheckpoint(db, 0);
-    checkpointer = std::make_unique<Checkpointer>(path);
-    sqlite3_wal_hook(
-        db,
-        [](void* self, sqlite3*, const char*, int pages) {
-            if (pages >= kCheckpointPages) static_cast<Checkpointer*>(self)->Request();
-            return SQLITE_OK;
-        },
-        checkpointer.get());
     return true;
 }
 
@@ -308,10 +234,11 @@ void PrefsDatabase::Delete(std::string_view key) {
     Run(remove, "delete", key);
 }
 
-void PrefsDatabase::DeleteAll() { Run(removeAll, "delete", "every key"); }
+void PrefsDatabase::DeleteAll() {
+    Run(removeAll, "delete", "every key");
+}
 
 void PrefsDatabase::Checkpoint() {
-    std::lock_guard guard(checkpointer->CheckpointMutex());
     const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK) Log::Error("Prefs: cannot save ", path, ": ", sqlite3_errmsg(db));
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The SQLite side of the preference store: one connection on the main thread that writes every
-// value at once, a background connection that checkpoints the journal, and recovery from a
-// damaged file. Only Prefs uses it.
+// The SQLite side of the preference store: one connection that writes every value at once into
+// the write-ahead journal, and recovery from a damaged file. Only Prefs uses it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +36,6 @@ public:
     void Checkpoint();
 
 private:
-    class Checkpointer;
     PrefsDatabase(std::string path, sqlite3* db);
     bool Prepare();
     void Run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
@@ -47,7 +45,6 @@ private:
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
-    std::unique_ptr<Checkpointer> checkpointer;
     bool failing = false;  // the last write failed; logged once until one succeeds
 };
 

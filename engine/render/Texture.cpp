@@ -5,9 +5,10 @@
 namespace Engine {
 namespace {
 uint32_t g_nextId = 1;
+// Never destroyed: textures held by other statics die after it at exit.
 std::vector<uint32_t>& Released() {
-    static std::vector<uint32_t> ids;
-    return ids;
+    static auto* ids = new std::vector<uint32_t>;
+    return *ids;
 }
 }  // namespace
 

@@ -132,9 +132,9 @@ AnalyticsUploader::Batch AnalyticsUploader::ReadBatch() {
 }
 
 void AnalyticsUploader::Commit(const Batch& batch) {
+    Storage::WriteFileAtomic(SentPath(path), std::to_string(batch.lastSeq) + "\n");
     offset = batch.endOffset;
     lastSent = batch.lastSeq;
-    Storage::WriteFileAtomic(SentPath(path), std::to_string(batch.lastSeq) + "\n");
 }
 
 }  // namespace Engine

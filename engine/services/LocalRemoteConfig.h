@@ -33,8 +33,6 @@ public:
     struct State;
 
 private:
-    void Finish(FetchInfo info, std::function<void(const FetchInfo&)> done);
-
     std::shared_ptr<State> state;
 };
 

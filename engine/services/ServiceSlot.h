@@ -4,6 +4,7 @@
 // nothing holds a reference from Get.
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace Engine {
 

@@ -51,7 +51,7 @@ bool ServicesConfig::Parse(const JsonView& root, ServicesConfig& out) {
         if (token.size() == kTokenLength)
             c.attributionEventTokens[event] = token;
         else
-            Log::Warning("Config/services: ", tokens.Get(event).Where(), ": an event token has ", kTokenLength,
+            Log::Warning("Config/services: ", tokens.Get(event).Where(), ": an event token must have ", kTokenLength,
                          " characters; dropped");
     }
     if (!c.remoteConfigSource.empty() && !c.RemoteConfigIsUrl() &&

@@ -31,7 +31,9 @@ std::string HomeFolder() {
     return ".";
 }
 
-std::string ErrnoText(int err) { return std::strerror(err); }
+std::string ErrnoText(int err) {
+    return std::strerror(err);
+}
 
 std::string ParentFolder(const std::string& path) {
     const size_t slash = path.find_last_of('/');

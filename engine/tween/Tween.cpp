@@ -43,7 +43,8 @@ struct Lanes<Color> {
 
 // A new tween driving `property`, or null (logged) when there is nothing to drive.
 template <class T>
-TweenRecord* Bind(TweenProperty<T>& property, TweenKind kind, float duration, const char* what) {
+TweenRecord* Bind(TweenProperty<T>& property, TweenKind kind, float duration, const char* what,
+                  bool readsStart = true) {
     if (!property.pointer && !property.setter) {
         Log::Error("Tween::", what, ": no variable or setter to drive; tween skipped");
         return nullptr;
@@ -57,10 +58,10 @@ TweenRecord* Bind(TweenProperty<T>& property, TweenKind kind, float duration, co
         return t;
     }
     if (property.getter)
-        t->getter = [get = std::move(property.getter)](float* out) { Lanes<T>::Store(get(), out); };
-    else
+        t->Cold().getter = [get = std::move(property.getter)](float* out) { Lanes<T>::Store(get(), out); };
+    else if (readsStart)
         Log::Warning("Tween::", what, ": no getter, starting from zero");
-    t->setter = [set = std::move(property.setter)](const float* in) { set(Lanes<T>::Load(in)); };
+    t->Cold().setter = [set = std::move(property.setter)](const float* in) { set(Lanes<T>::Load(in)); };
     return t;
 }
 
@@ -91,15 +92,15 @@ TweenHandle Tween::To(TweenProperty<Color> property, Color end, float duration) 
 
 TweenHandle Tween::Rotate(TweenProperty<Vector3> eulerAngles, Vector3 end, float duration) {
     TweenHandle h = MakeTo(eulerAngles, end, duration, "Rotate");
-    if (Playable* p = Handles::Of(h)) static_cast<TweenRecord*>(p)->shortestAngles = true;
+    if (Playable* p = Handles::Of(h)) static_cast<TweenRecord*>(p)->Cold().shortestAngles = true;
     return h;
 }
 
 TweenHandle Tween::Value(float from, float to, std::function<void(float)> setter, float duration) {
     TweenProperty<float> property(nullptr, std::move(setter));
-    TweenRecord* t = Bind(property, TweenKind::Lerp, duration, "Value");
+    TweenRecord* t = Bind(property, TweenKind::Lerp, duration, "Value", false);
     if (t) {
-        t->fixedFrom = true;
+        t->Cold().fixedFrom = true;
         t->from[0] = from;
         t->to[0] = to;
     }
@@ -111,13 +112,14 @@ TweenHandle Tween::Path(TweenProperty<Vector3> property, std::vector<Vector3> po
     TweenRecord* t = Bind(property, TweenKind::Path, duration, "Path");
     if (!t) return {};
     if (points.empty()) Log::Warning("Tween::Path: no points; the value stays where it starts");
-    t->resolution = std::max(1, resolution);
-    t->waypoints = std::move(points);
+    TweenCold& c = t->Cold();
+    c.resolution = std::max(1, resolution);
+    c.waypoints = std::move(points);
     // Sampled when it starts (the curve begins at the start value); room is made now so that
     // starting it allocates nothing.
-    size_t samples = t->waypoints.size() * t->resolution + 1;
-    t->samples.reserve(samples);
-    t->lengths.reserve(samples);
+    size_t samples = c.waypoints.size() * c.resolution + 1;
+    c.samples.reserve(samples);
+    c.lengths.reserve(samples);
     return Handles::Make<TweenHandle>(t);
 }
 
@@ -125,8 +127,8 @@ TweenHandle Tween::Jump(TweenProperty<Vector3> property, Vector3 end, float powe
     TweenRecord* t = Bind(property, TweenKind::Jump, duration, "Jump");
     if (!t) return {};
     Lanes<Vector3>::Store(end, t->to);
-    t->power = power;
-    t->jumps = std::max(1, jumps);
+    t->Cold().power = power;
+    t->Cold().jumps = std::max(1, jumps);
     return Handles::Make<TweenHandle>(t);
 }
 
@@ -139,7 +141,8 @@ TweenHandle Tween::Shake(TweenProperty<Vector3> property, float duration, Vector
     // Offsets from the start value, the last one zero so the shake ends where it began. Each turns
     // about half a circle from the previous one; the depth angle does the same for z.
     const int count = std::max(2, static_cast<int>(std::lround(std::max(0, vibrato) * t->duration)));
-    t->samples.resize(count);
+    std::vector<Vector3>& offsets = t->Cold().samples;
+    offsets.resize(count);
     float angle = Random::Range(0.0f, 360.0f), depth = 0;
     for (int i = 0; i < count - 1; ++i) {
         if (i > 0) {
@@ -148,7 +151,7 @@ TweenHandle Tween::Shake(TweenProperty<Vector3> property, float duration, Vector
         }
         float size = fadeOut ? 1 - float(i) / (count - 1) : 1;
         Vector3 direction{std::cos(angle * kDeg2Rad), std::sin(angle * kDeg2Rad), std::cos(depth * kDeg2Rad)};
-        t->samples[i] = Vector3::Scale(direction, strength) * size;
+        offsets[i] = Vector3::Scale(direction, strength) * size;
     }
     return Handles::Make<TweenHandle>(t);
 }

@@ -12,7 +12,7 @@ using namespace TweenDetail;
 
 template <class Self>
 Playable* PlayableHandle<Self>::Live() const {
-    return record_ && record_->generation == generation_ && record_->live ? record_ : nullptr;
+    return record_ && record_->live && record_->cold->generation == generation_ ? record_ : nullptr;
 }
 
 template <class Self>
@@ -23,13 +23,13 @@ Self PlayableHandle<Self>::SetEase(Ease ease) const {
 
 template <class Self>
 Self PlayableHandle<Self>::SetDelay(float seconds) const {
-    if (Playable* p = Live()) p->delay = std::max(0.0f, seconds);
+    if (Playable* p = Live()) p->cold->delay = std::max(0.0f, seconds);
     return Me();
 }
 
 template <class Self>
 Self PlayableHandle<Self>::SetId(std::string id) const {
-    if (Playable* p = Live()) p->id = std::move(id);
+    if (Playable* p = Live()) p->cold->id = std::move(id);
     return Me();
 }
 
@@ -44,20 +44,24 @@ Self PlayableHandle<Self>::SetLoops(int count, LoopType type) const {
 
 template <class Self>
 Self PlayableHandle<Self>::OnComplete(std::function<void()> callback) const {
-    if (Playable* p = Live()) p->onComplete = std::move(callback);
+    if (Playable* p = Live()) p->cold->onComplete = std::move(callback);
     return Me();
 }
 
 template <class Self>
 Self PlayableHandle<Self>::OnUpdate(std::function<void()> callback) const {
-    if (Playable* p = Live()) p->onUpdate = std::move(callback);
+    if (Playable* p = Live()) {
+        p->hasOnUpdate = static_cast<bool>(callback);
+        p->cold->onUpdate = std::move(callback);
+    }
     return Me();
 }
 
 template <class Self>
 Self PlayableHandle<Self>::SetTarget(const Object* target) const {
     if (Playable* p = Live()) {
-        p->target = target;
+        p->cold->target = target;
+        p->hasTarget = target != nullptr;
         p->targetHandle = target ? target->Handle() : ObjectHandle{};
     }
     return Me();
@@ -72,7 +76,7 @@ Self PlayableHandle<Self>::SetUpdate(bool unscaled) const {
 namespace {
 void SetPaused(Playable* p, bool paused) {
     if (!p) return;
-    if (p->parent)
+    if (p->cold->parent)
         Log::Warning("Tween: a tween inside a sequence is paused through its sequence");
     else
         p->paused = paused;
@@ -104,7 +108,7 @@ bool PlayableHandle<Self>::IsActive() const {
 template <class Self>
 bool PlayableHandle<Self>::IsPlaying() const {
     const Playable* p = Live();
-    return p && !p->paused && !(p->parent && p->parent->paused);
+    return p && !p->paused && !(p->cold->parent && p->cold->parent->paused);
 }
 
 template <class Self>
@@ -123,7 +127,7 @@ float PlayableHandle<Self>::Duration() const {
 template <class Self>
 std::string_view PlayableHandle<Self>::Id() const {
     const Playable* p = Live();
-    return p ? std::string_view(p->id) : std::string_view();
+    return p ? std::string_view(p->cold->id) : std::string_view();
 }
 
 template class PlayableHandle<TweenHandle>;
@@ -145,7 +149,7 @@ SequenceRecord* Building(Playable* p) {
 TweenRecord* Adoptable(const TweenHandle& tween) {
     auto* t = static_cast<TweenRecord*>(Handles::Of(tween));
     if (!t) return nullptr;
-    if (t->parent || t->started) {
+    if (t->cold->parent || t->started) {
         Log::Warning("Tween: a tween already in a sequence or playing cannot be added to a sequence");
         return nullptr;
     }
@@ -153,7 +157,7 @@ TweenRecord* Adoptable(const TweenHandle& tween) {
 }
 
 Step& AddStep(SequenceRecord& s, Step::Kind kind, float param) {
-    Step& st = s.steps.emplace_back();
+    Step& st = s.Cold().steps.emplace_back();
     st.kind = kind;
     st.param = param;
     return st;

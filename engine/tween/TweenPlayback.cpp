@@ -32,8 +32,8 @@ void Read(TweenRecord& t, float* v) {
                 v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
             }
         }
-    } else if (t.getter) {
-        t.getter(v);
+    } else if (t.Cold().getter) {
+        t.Cold().getter(v);
     }
 }
 
@@ -45,8 +45,8 @@ void Write(TweenRecord& t, const float* v) {
             case 3: *static_cast<Vector3*>(t.pointer) = ToVector3(v); break;
             default: *static_cast<Color*>(t.pointer) = {v[0], v[1], v[2], v[3]};
         }
-    } else if (t.setter) {
-        t.setter(v);
+    } else if (t.Cold().setter) {
+        t.Cold().setter(v);
     }
 }
 
@@ -57,75 +57,81 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float u) {
 }
 
 // Samples the curve from `start` through the waypoints; capacity was reserved when it was built.
-void BuildPath(TweenRecord& t, Vector3 start) {
-    const int n = static_cast<int>(t.waypoints.size());
-    auto control = [&](int i) { return i <= 0 ? start : t.waypoints[std::min(i, n) - 1]; };
-    t.samples.clear();
-    t.lengths.clear();
-    t.samples.push_back(start);
-    t.lengths.push_back(0);
+void BuildPath(TweenCold& c, Vector3 start) {
+    const int n = static_cast<int>(c.waypoints.size());
+    auto control = [&](int i) { return i <= 0 ? start : c.waypoints[std::min(i, n) - 1]; };
+    c.samples.clear();
+    c.lengths.clear();
+    c.samples.push_back(start);
+    c.lengths.push_back(0);
     for (int seg = 0; seg < n; ++seg) {
         Vector3 p0 = control(seg - 1), p1 = control(seg), p2 = control(seg + 1), p3 = control(seg + 2);
-        for (int j = 1; j <= t.resolution; ++j) {
-            Vector3 p = j == t.resolution ? p2 : CatmullRom(p0, p1, p2, p3, float(j) / t.resolution);
-            t.lengths.push_back(t.lengths.back() + Vector3::Distance(t.samples.back(), p));
-            t.samples.push_back(p);
+        for (int j = 1; j <= c.resolution; ++j) {
+            Vector3 p = j == c.resolution ? p2 : CatmullRom(p0, p1, p2, p3, float(j) / c.resolution);
+            c.lengths.push_back(c.lengths.back() + Vector3::Distance(c.samples.back(), p));
+            c.samples.push_back(p);
         }
     }
 }
 
 // The point a fraction `e` of the way along the sampled path, by length.
-Vector3 PathPoint(const TweenRecord& t, float e) {
-    const float total = t.lengths.back();
-    if (e >= 1) return t.samples.back();
-    if (e <= 0 || total <= 0) return t.samples.front();
+Vector3 PathPoint(const TweenCold& c, float e) {
+    const float total = c.lengths.back();
+    if (e >= 1) return c.samples.back();
+    if (e <= 0 || total <= 0) return c.samples.front();
     const float d = e * total;
-    size_t k = std::upper_bound(t.lengths.begin(), t.lengths.end(), d) - t.lengths.begin();
-    if (k >= t.samples.size()) return t.samples.back();
-    float seg = t.lengths[k] - t.lengths[k - 1];
-    return Mix(t.samples[k - 1], t.samples[k], seg > 0 ? (d - t.lengths[k - 1]) / seg : 0);
+    size_t k = std::upper_bound(c.lengths.begin(), c.lengths.end(), d) - c.lengths.begin();
+    if (k >= c.samples.size()) return c.samples.back();
+    float seg = c.lengths[k] - c.lengths[k - 1];
+    return Mix(c.samples[k - 1], c.samples[k], seg > 0 ? (d - c.lengths[k - 1]) / seg : 0);
 }
 
-Vector3 ShakeOffset(const TweenRecord& t, float e) {
-    const size_t count = t.samples.size();
+Vector3 ShakeOffset(const TweenCold& c, float e) {
+    const size_t count = c.samples.size();
     if (e >= 1 || e <= 0 || count == 0) return {};
     float f = e * count;
     size_t k = std::min(static_cast<size_t>(f), count - 1);
-    Vector3 previous = k == 0 ? Vector3{} : t.samples[k - 1];
-    return Mix(previous, t.samples[k], f - k);
+    Vector3 previous = k == 0 ? Vector3{} : c.samples[k - 1];
+    return Mix(previous, c.samples[k], f - k);
 }
 
 // Writes the tween's value at `playhead` seconds into a loop; false when its target is gone.
 bool Apply(TweenRecord& t, float playhead) {
-    if (t.target && !t.targetHandle.Alive()) return false;
+    if (t.hasTarget && !t.targetHandle.Alive()) return false;
     const float x = t.duration > 0 ? playhead / t.duration : 1;
     const float e = Evaluate(t.ease, x);
     float v[4];
     switch (t.kind) {
         case TweenKind::Lerp:
+            if (t.lanes == 1 && t.pointer) {  // the common case, kept short
+                *static_cast<float*>(t.pointer) = t.from[0] * (1 - e) + t.to[0] * e;
+                return true;
+            }
             for (int i = 0; i < 4; ++i) v[i] = t.from[i] * (1 - e) + t.to[i] * e;
             break;
-        case TweenKind::Path: Store(PathPoint(t, e), v); break;
+        case TweenKind::Path: Store(PathPoint(t.Cold(), e), v); break;
         case TweenKind::Jump: {
+            const TweenCold& c = t.Cold();
             Vector3 p = Mix(ToVector3(t.from), ToVector3(t.to), e);
             // Hops follow linear time so they stay evenly spaced whatever the ease.
-            float hop = x >= 1 ? 0 : x * t.jumps - std::floor(x * t.jumps);
-            p.y += t.power * 4 * hop * (1 - hop);
+            float hop = x >= 1 ? 0 : x * c.jumps - std::floor(x * c.jumps);
+            p.y += c.power * 4 * hop * (1 - hop);
             Store(p, v);
             break;
         }
-        case TweenKind::Shake: Store(ToVector3(t.from) + ShakeOffset(t, e), v); break;
+        case TweenKind::Shake: Store(ToVector3(t.from) + ShakeOffset(t.Cold(), e), v); break;
     }
     Write(t, v);
     return true;
 }
 
 void Begin(TweenRecord& t) {
+    TweenCold& c = t.Cold();
     t.begun = true;
-    if (!t.fixedFrom) Read(t, t.from);
-    if (t.shortestAngles)
+    if (!c.fixedFrom) Read(t, t.from);
+    if (c.shortestAngles)
         for (int i = 0; i < 3; ++i) t.to[i] = t.from[i] + Mathf::DeltaAngle(t.from[i], t.to[i]);
-    if (t.kind == TweenKind::Path) BuildPath(t, ToVector3(t.from));
+    if (t.kind == TweenKind::Path) BuildPath(c, ToVector3(t.from));
 }
 
 int PlayCount(const Playable& p) { return std::max(1, p.loops); }
@@ -155,7 +161,7 @@ float Layout(const std::vector<Step>& steps, Place place) {
             case Step::Kind::Append:
             case Step::Kind::Callback: break;
         }
-        if (st.tween) length = st.tween->delay + st.tween->duration * PlayCount(*st.tween);
+        if (st.tween) length = st.tween->cold->delay + st.tween->duration * PlayCount(*st.tween);
         if (st.kind != Step::Kind::Join) last = start;
         end = std::max(end, start + length);
         place(i, start, length);
@@ -164,20 +170,21 @@ float Layout(const std::vector<Step>& steps, Place place) {
 }
 
 void Begin(SequenceRecord& s) {
+    std::vector<Step>& steps = s.Cold().steps;
     s.begun = true;
     s.passStart = true;
-    s.duration = Layout(s.steps, [&](size_t i, float start, float length) {
-        s.steps[i].start = start;
-        s.steps[i].length = length;
+    s.duration = Layout(steps, [&](size_t i, float start, float length) {
+        steps[i].start = start;
+        steps[i].length = length;
     });
-    std::erase_if(s.steps, [](const Step& st) { return st.kind == Step::Kind::Interval; });
+    std::erase_if(steps, [](const Step& st) { return st.kind == Step::Kind::Interval; });
     // Stable insertion by start time: Insert may place a step before earlier ones.
-    for (auto it = s.steps.begin(); it != s.steps.end(); ++it) {
-        auto at = std::upper_bound(s.steps.begin(), it, it->start,
+    for (auto it = steps.begin(); it != steps.end(); ++it) {
+        auto at = std::upper_bound(steps.begin(), it, it->start,
                                    [](float time, const Step& st) { return time < st.start; });
         std::rotate(at, it, it + 1);
     }
-    for (const Step& st : s.steps)
+    for (const Step& st : steps)
         if (st.tween && st.tween->loops < 0)
             Log::Warning("Tween: a tween looping forever inside a sequence plays once");
 }
@@ -191,33 +198,34 @@ void Begin(Playable& p) {
 
 // Puts a step's tween `tau` seconds into its span on the timeline.
 bool SeekChild(SequenceRecord& s, const Step& st, float tau) {
-    TweenRecord& c = *st.tween;
+    TweenRecord& t = *st.tween;
+    TweenCold& c = t.Cold();
     tau = std::clamp(tau, 0.0f, st.length);
-    if (!c.begun) {
+    if (!t.begun) {
         if (tau < c.delay) return true;
-        Begin(c);
+        Begin(t);
     }
     const bool done = tau >= st.length;
     float head;
     if (done) {
-        head = FinalPlayhead(c);
-        c.position = c.duration;
+        head = FinalPlayhead(t);
+        t.position = t.duration;
     } else {
         float q = std::max(0.0f, tau - c.delay);
-        int k = c.duration > 0 ? std::min(static_cast<int>(q / c.duration), PlayCount(c) - 1) : 0;
-        c.position = q - k * c.duration;
-        head = c.loopType == LoopType::Yoyo && k % 2 == 1 ? c.duration - c.position : c.position;
+        int k = t.duration > 0 ? std::min(static_cast<int>(q / t.duration), PlayCount(t) - 1) : 0;
+        t.position = q - k * t.duration;
+        head = t.loopType == LoopType::Yoyo && k % 2 == 1 ? t.duration - t.position : t.position;
     }
-    if (!Apply(c, head)) {
+    if (!Apply(t, head)) {
         MarkDead(s);
         return false;
     }
-    if (c.onUpdate && !Call(s, c.onUpdate)) return false;
+    if (t.hasOnUpdate && !Call(s, c.onUpdate)) return false;
     if (!done) {
         c.doneInSequence = false;
     } else if (!c.doneInSequence) {
         c.doneInSequence = true;
-        if (c.onComplete && !Call(s, c.onComplete)) return false;
+        if (!Call(s, c.onComplete)) return false;
     }
     return true;
 }
@@ -229,21 +237,22 @@ bool Seek(SequenceRecord& s, float from, float to) {
         if (from >= 0) from = Evaluate(s.ease, from / s.duration) * s.duration;
         to = Evaluate(s.ease, to / s.duration) * s.duration;
     }
-    const int n = static_cast<int>(s.steps.size());
+    const std::vector<Step>& steps = s.Cold().steps;
+    const int n = static_cast<int>(steps.size());
     if (s.passStart) {
         s.passStart = false;
         from = -1;
         // A restarted loop: put the tweens back to their start, the earliest last.
         for (int i = n - 1; i >= 0; --i) {
-            const Step& st = s.steps[i];
+            const Step& st = steps[i];
             if (!st.tween || !st.tween->begun) continue;
             if (!SeekChild(s, st, 0)) return false;
-            st.tween->doneInSequence = false;
+            st.tween->Cold().doneInSequence = false;
         }
     }
     if (to >= from) {
         for (int i = 0; i < n; ++i) {
-            const Step& st = s.steps[i];
+            const Step& st = steps[i];
             if (st.start > to) break;
             if (!st.tween) {
                 if (st.start > from && !Call(s, st.callback)) return false;
@@ -253,7 +262,7 @@ bool Seek(SequenceRecord& s, float from, float to) {
         }
     } else {
         for (int i = n - 1; i >= 0; --i) {
-            const Step& st = s.steps[i];
+            const Step& st = steps[i];
             if (st.start >= from) continue;
             if (!st.tween) {
                 if (st.start >= to && !Call(s, st.callback)) return false;
@@ -275,14 +284,13 @@ bool MoveTo(Playable& p, float from, float to) {
 
 void Finish(Playable& p) {
     MarkDead(p);
-    if (p.onComplete) Call(p, p.onComplete);
+    Call(p, p.cold->onComplete);
 }
 
 // Advances a begun record by `dt` seconds, through as many loops as that covers.
 void Play(Playable& p, float dt) {
-    const uint32_t generation = p.generation;
     for (;;) {
-        const float from = p.passStart ? -1 : Playhead(p);
+        const float from = p.passStart || !p.isSequence ? -1 : Playhead(p);  // tweens only need `to`
         const float room = p.duration - p.position;
         bool loopEnd = dt >= room;
         if (loopEnd) {
@@ -292,8 +300,8 @@ void Play(Playable& p, float dt) {
             p.position += dt;
             dt = 0;
         }
-        if (!MoveTo(p, from, Playhead(p)) || p.generation != generation) return;
-        if (p.onUpdate && !Call(p, p.onUpdate)) return;
+        if (!MoveTo(p, from, Playhead(p)) || !p.live) return;
+        if (p.hasOnUpdate && !Call(p, p.cold->onUpdate)) return;
         if (!loopEnd) return;
         ++p.completedLoops;
         if (p.loops >= 0 && p.completedLoops >= p.loops) {
@@ -308,7 +316,7 @@ void Play(Playable& p, float dt) {
     }
 }
 
-}  // namespace
+bool TargetGone(const Playable& p) { return p.hasTarget && !p.targetHandle.Alive(); }
 
 void Tick(Playable& p, float deltaTime) {
     if (!p.started) {
@@ -317,43 +325,55 @@ void Tick(Playable& p, float deltaTime) {
     } else if (p.paused) {
         return;
     }
-    if (p.target && !p.targetHandle.Alive()) {
+    if (TargetGone(p)) {
         MarkDead(p);
         return;
     }
     if (!p.begun) {
-        p.waited += deltaTime;
-        if (p.waited < p.delay) return;
-        deltaTime = p.waited - p.delay;
+        Cold& c = *p.cold;
+        c.waited += deltaTime;
+        if (c.waited < c.delay) return;
+        deltaTime = c.waited - c.delay;
         Begin(p);
     }
     Play(p, deltaTime);
 }
 
+}  // namespace
+
+void TickAll(const std::vector<Playable*>& running, float deltaTime, float unscaledDeltaTime) {
+    // Each tween's work is short next to fetching its record, so fetch a few records ahead.
+    constexpr size_t kAhead = 8;
+    const size_t n = running.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            const char* next = reinterpret_cast<const char*>(running[i + kAhead]);
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + sizeof(TweenRecord) - 1);
+        }
+        Playable* p = running[i];
+        if (p->live) Tick(*p, p->unscaled ? unscaledDeltaTime : deltaTime);
+    }
+}
+
 void Kill(Playable& p, bool complete) {
     if (!p.live) return;
-    if (p.parent) {
+    if (p.cold->parent) {
         Log::Warning("Tween: a tween inside a sequence is stopped through its sequence");
         return;
     }
-    if (!complete) {
+    if (!complete || TargetGone(p)) {
         MarkDead(p);
         return;
     }
-    const uint32_t generation = p.generation;
     p.started = true;
-    if (p.target && !p.targetHandle.Alive()) {
-        MarkDead(p);
-        return;
-    }
     if (!p.begun) Begin(p);
     const float from = p.passStart ? -1 : Playhead(p);
-    if (!MoveTo(p, from, FinalPlayhead(p)) || p.generation != generation) return;
-    Finish(p);
+    if (MoveTo(p, from, FinalPlayhead(p)) && p.live) Finish(p);
 }
 
 float LayoutDuration(const SequenceRecord& s) {
-    return s.begun ? s.duration : Layout(s.steps, [](size_t, float, float) {});
+    return s.begun ? s.duration : Layout(s.Cold().steps, [](size_t, float, float) {});
 }
 
 }  // namespace Engine::TweenDetail

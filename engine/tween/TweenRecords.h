@@ -13,44 +13,23 @@
 namespace Engine::TweenDetail {
 
 struct SequenceRecord;
+struct TweenRecord;
 
-// Timing and bookkeeping common to tweens and sequences. Records live in pools for the whole run and
-// are reused; `generation` changes whenever a record dies, which is what makes old handles stale.
-struct Playable {
-    uint32_t generation = 1;
-    bool isSequence = false;
-    bool live = false;     // built and not yet finished or killed
-    bool started = false;  // seen by an update
-    bool begun = false;    // delay over, start values read
-    bool passStart = false;  // the next move begins a forward pass from the very start
-    bool paused = false;
-    bool unscaled = false;
-    Ease ease = Ease::OutQuad;
-    LoopType loopType = LoopType::Restart;
-    int loops = 1;  // -1: forever
-    int completedLoops = 0;
+// The part of a record read only when something happens (building, starting, callbacks, kills).
+// It lives in a parallel array, so the per-frame parts of running tweens sit densely together.
+struct Cold {
+    uint32_t generation = 1;  // changes whenever the record dies, which makes old handles stale
     float delay = 0, waited = 0;
-    float duration = 0;  // one loop
-    float position = 0;  // into the current loop
     const Object* target = nullptr;
-    ObjectHandle targetHandle;
     SequenceRecord* parent = nullptr;
     std::string id;
     std::function<void()> onComplete, onUpdate;
-
-    void ClearPlayable(Ease defaultEase);
 };
 
-enum class TweenKind : uint8_t { Lerp, Path, Jump, Shake };
-
-struct TweenRecord : Playable {
-    TweenKind kind = TweenKind::Lerp;
-    uint8_t lanes = 1;        // 1 float, 2 Vector2, 3 Vector3, 4 Color
-    bool fixedFrom = false;   // `from` given, not read at the start
+struct TweenCold : Cold {
+    bool fixedFrom = false;  // `from` given, not read at the start
     bool shortestAngles = false;
     bool doneInSequence = false;
-    float from[4] = {}, to[4] = {};
-    void* pointer = nullptr;  // float*, Vector2*, Vector3* or Color* after `lanes`
     std::function<void(const float*)> setter;
     std::function<void(float*)> getter;
     float power = 0;  // jump height
@@ -59,8 +38,6 @@ struct TweenRecord : Playable {
     std::vector<Vector3> waypoints;  // path points after the start
     std::vector<Vector3> samples;    // path samples, or shake offsets
     std::vector<float> lengths;      // path length up to each sample
-
-    void Clear();
 };
 
 struct Step {
@@ -72,9 +49,54 @@ struct Step {
     std::function<void()> callback;
 };
 
-struct SequenceRecord : Playable {
+struct SequenceCold : Cold {
     std::vector<Step> steps;  // build order until the start, then by start time
+};
 
+// What an update reads of tweens and sequences alike. Records live in pools for the whole run and
+// are reused; a record dies by losing `live`, and is freed only at the start of an update, so
+// `live` is a safe test after any callback.
+struct Playable {
+    Playable() = default;
+    Playable(const Playable&) = delete;
+    Playable& operator=(const Playable&) = delete;
+
+    bool isSequence = false;
+    bool live = false;       // built and not yet finished or killed
+    bool started = false;    // seen by an update
+    bool begun = false;      // delay over, start values read
+    bool passStart = false;  // the next move begins a forward pass from the very start
+    bool paused = false;
+    bool unscaled = false;
+    bool hasOnUpdate = false;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    bool hasTarget = false;
+    int loops = 1;  // -1: forever
+    int completedLoops = 0;
+    float duration = 0;  // one loop
+    float position = 0;  // into the current loop
+    ObjectHandle targetHandle;
+    Cold* cold = nullptr;  // set once by the pool
+
+    void ClearPlayable(Ease defaultEase);
+};
+
+enum class TweenKind : uint8_t { Lerp, Path, Jump, Shake };
+
+struct TweenRecord : Playable {
+    TweenKind kind = TweenKind::Lerp;
+    uint8_t lanes = 1;        // 1 float, 2 Vector2, 3 Vector3, 4 Color
+    void* pointer = nullptr;  // float*, Vector2*, Vector3* or Color* after `lanes`
+    float from[4] = {}, to[4] = {};
+
+    TweenCold& Cold() const { return *static_cast<TweenCold*>(cold); }
+    void Clear();
+};
+
+struct SequenceRecord : Playable {
+    SequenceRecord() { isSequence = true; }
+    SequenceCold& Cold() const { return *static_cast<SequenceCold*>(cold); }
     void Clear();
 };
 
@@ -89,7 +111,7 @@ bool Call(const Playable& owner, const std::function<void()>& callback);
 void Adopt(SequenceRecord& sequence, TweenRecord& tween);
 
 // Playback (TweenPlayback.cpp).
-void Tick(Playable& p, float deltaTime);
+void TickAll(const std::vector<Playable*>& running, float deltaTime, float unscaledDeltaTime);
 void Kill(Playable& p, bool complete);
 float LayoutDuration(const SequenceRecord& s);
 
@@ -99,7 +121,7 @@ struct Handles {
     static H Make(Playable* record) {
         H h;
         h.record_ = record;
-        h.generation_ = record ? record->generation : 0;
+        h.generation_ = record ? record->cold->generation : 0;
         return h;
     }
     template <class H>

@@ -53,7 +53,7 @@ public:
     GameObject* CellAt(int index) const;
     int CellCount() const { return static_cast<int>(sizes_.size()); }
     // Cell objects the list owns right now, shown and parked.
-    size_t CellObjectCount() const { return visible_.size() + pool_.size(); }
+    size_t CellObjectCount() const;
     // Top edge of the cell, measured from the top of the content.
     float CellOffset(int index) const;
 
@@ -68,6 +68,7 @@ public:
 
 private:
     void EnsureContent();
+    void ScrollTo(float position);
     void LayoutContent();
     // Parks cells that left the view and fetches the ones that came in.
     void RefreshCells();

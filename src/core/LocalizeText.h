@@ -9,7 +9,7 @@ namespace Tavorin {
 
 class LocalizeText : public Engine::Component {
 public:
-    std::string keyword;  // set with the scene
+    std::string keyword;        // set with the scene
     bool isInitialize = false;  // the first frame has localized the label
 
     void Start() override;

@@ -1,11 +1,11 @@
 #include "src/core/Strings.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/services/PlatformServices.h"
 #include "src/core/SplitText.h"
 
 namespace Tavorin {
@@ -13,15 +13,6 @@ namespace Tavorin {
 namespace {
 
 constexpr std::string_view FallbackLanguage = "English";
-
-// Every language value the platform can report, for the header error message.
-constexpr std::array<std::string_view, 43> PlatformLanguageNames = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech",
-    "Danish", "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek",
-    "Hebrew", "Hungarian", "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian",
-    "Lithuanian", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian",
-    "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese",
-    "ChineseSimplified", "ChineseTraditional", "Unknown"};
 
 }  // namespace
 
@@ -56,18 +47,18 @@ std::string Strings::Get(std::string_view keyword) {
     return std::string(MissingText);
 }
 
-void Strings::SetDeviceLanguage(std::string name) { deviceLanguage = std::move(name); }
-const std::string& Strings::DeviceLanguage() { return deviceLanguage; }
-
-void Strings::Awake() { Parse(); }
+void Strings::Awake() {
+    Parse();
+}
 
 std::string Strings::ChosenLanguage() const {
 #if defined(TAVORIN_DEBUG)
     if (overrideDeviceLanguage) return languageOverride;
 #endif
-    const bool offered = std::find(availableLanguages.begin(), availableLanguages.end(), deviceLanguage) !=
-                         availableLanguages.end();
-    return offered ? deviceLanguage : std::string(FallbackLanguage);
+    std::string device = Engine::PlatformLanguage::Get();
+    const bool offered =
+        std::find(availableLanguages.begin(), availableLanguages.end(), device) != availableLanguages.end();
+    return offered ? device : std::string(FallbackLanguage);
 }
 
 void Strings::Parse() {
@@ -78,9 +69,9 @@ void Strings::Parse() {
     std::string table;
     if (!Engine::Assets::ReadText(std::string(stringsResourceFileName) + ".tsv", table)) {
         Engine::Log::Error(
-            "Localization error: Could not load your translation file.  Please make sure there is a valid file "
-            "located in Assets/Resources/Strings.tsv.  Please consult the Readme in Packages/Localization for "
-            "setup details.");
+            "Localization error: Could not load your translation file.  Please make sure there is a valid "
+            "file located in Assets/Resources/Strings.tsv.  Please consult the Readme in "
+            "Packages/Localization for setup details.");
         return;
     }
     const std::vector<std::string> rows = SplitKeepingEmpty(table, '\r');
@@ -93,8 +84,9 @@ void Strings::Parse() {
         const std::string& idCell = cells[idIdx];
         std::string key = idCell.substr(std::min(idCell.find_first_not_of('\n'), idCell.size()));
         if (translations.contains(key)) {
-            Engine::Log::Error("Localization error: Your Resources/Strings.txt file has a duplicate element: ", key,
-                               ".  Each id must be unique.");
+            Engine::Log::Error(
+                "Localization error: Your Resources/Strings.txt file has a duplicate element: ", key,
+                ".  Each id must be unique.");
             return;
         }
         translations.emplace(std::move(key), cells[translationIdx]);
@@ -113,11 +105,14 @@ bool Strings::ReadHeader(std::string_view row, const std::string& language) {
     }
     if (idIdx < 0)
         Engine::Log::Error(
-            "Localization error: Your Resources/Strings.txt file does not contain the \"id\" header in the first row");
+            "Localization error: Your Resources/Strings.txt file does not contain the \"id\" header in the "
+            "first row");
     if (translationIdx < 0) {
-        std::string message = "Localization error: Your Resources/Strings.txt file may have a typo in the language "
-                              "header. Language name: \"" + language + "\". Valid language names include:\n";
-        for (std::string_view name : PlatformLanguageNames) message.append(name).append("\n");
+        std::string message =
+            "Localization error: Your Resources/Strings.txt file may have a typo in the language header. "
+            "Language name: \"";
+        message.append(language).append("\". Valid language names include:\n");
+        for (const std::string& name : Engine::PlatformLanguage::Names()) message.append(name).append("\n");
         Engine::Log::Error(message);
     }
     return idIdx >= 0 && translationIdx >= 0;
@@ -126,7 +121,6 @@ bool Strings::ReadHeader(std::string_view row, const std::string& language) {
 void Strings::ResetForTests() {
     strings.Reset();
     translations.clear();
-    deviceLanguage.clear();
 }
 
 }  // namespace Tavorin

@@ -1,7 +1,7 @@
 #pragma once
 // The translation table: every player-visible word, looked up by key in the column of the device
-// language (English when the game does not offer it). The table is the tab-separated text asset
-// "Strings"; it is parsed when the component is created and lasts for the run.
+// language (Engine::PlatformLanguage; English when the game does not offer it). The table is the
+// tab-separated text asset "Strings"; it is parsed when the component is created and lasts for the run.
 //
 // Table format: rows end with a carriage return (a line feed after it is dropped from the next
 // key, so CR LF files work too); cells are separated by tabs, with no quoting. The first row is the
@@ -32,10 +32,6 @@ public:
     // The translation, or "<err-localization>" (logged) for an unknown key.
     static std::string Get(std::string_view keyword);
 
-    // The platform's language for the run (--lang, else the locale); empty when unknown.
-    static void SetDeviceLanguage(std::string name);
-    static const std::string& DeviceLanguage();
-
     // The languages the game offers.
     std::vector<std::string> availableLanguages;
     // Testing: read the column of languageOverride instead (debug builds only).
@@ -56,7 +52,6 @@ private:
 
     static inline Engine::Ref<Strings> strings;
     static inline std::unordered_map<std::string, std::string> translations;
-    static inline std::string deviceLanguage;
 };
 
 }  // namespace Tavorin

@@ -95,7 +95,9 @@ void SaveList(std::string_view file, const std::vector<std::string>& list) {
 
 }  // namespace
 
-int DataManager::Coin() { return Engine::Prefs::GetInt(PrefKeys::CoinValue, 0); }
+int DataManager::Coin() {
+    return Engine::Prefs::GetInt(PrefKeys::CoinValue, 0);
+}
 
 void DataManager::SetCoin(int value) {
     Engine::Prefs::SetInt(PrefKeys::CoinValue, value);
@@ -110,12 +112,22 @@ void DataManager::Initialize() {
     LoadViewedDecorItems();
 }
 
-bool DataManager::HasGameData() { return Engine::Storage::Exists(Engine::Storage::PathInData(GameDataFile)); }
+bool DataManager::HasGameData() {
+    return Engine::Storage::Exists(Engine::Storage::PathInData(GameDataFile));
+}
 
-void DataManager::LoadData() { LoadList(GameDataFile, mergedAnimals); }
-void DataManager::LoadViewedDecorItems() { LoadList(DecorDataFile, viewedDecorItems); }
-void DataManager::SaveData() { SaveList(GameDataFile, mergedAnimals); }
-void DataManager::SaveViewedDecorItems() { SaveList(DecorDataFile, viewedDecorItems); }
+void DataManager::LoadData() {
+    LoadList(GameDataFile, mergedAnimals);
+}
+void DataManager::LoadViewedDecorItems() {
+    LoadList(DecorDataFile, viewedDecorItems);
+}
+void DataManager::SaveData() {
+    SaveList(GameDataFile, mergedAnimals);
+}
+void DataManager::SaveViewedDecorItems() {
+    SaveList(DecorDataFile, viewedDecorItems);
+}
 
 void DataManager::ResetForTests() {
     mergedAnimals.clear();

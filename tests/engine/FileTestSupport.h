@@ -70,7 +70,8 @@ public:
         for (const auto& [lineLevel, text] : lines) {
             if (lineLevel != level) continue;
             bool all = true;
-            for (const std::string_view fragment : fragments) all = all && text.find(fragment) != std::string::npos;
+            for (const std::string_view fragment : fragments)
+                all = all && text.find(fragment) != std::string::npos;
             if (all) return true;
         }
         return false;

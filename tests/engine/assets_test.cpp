@@ -81,8 +81,8 @@ TEST_F(AssetsTest, FolderLoadsInFileNameOrderAndSkipsOtherFiles) {
         paths.push_back(d.Path());
         names.push_back(d.Root().GetString("name"));
     }
-    EXPECT_EQ(paths, (std::vector<std::string>{"Data/Things/10.json", "Data/Things/2.json", "Data/Things/a.json",
-                                               "Data/Things/b.json"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"Data/Things/10.json", "Data/Things/2.json",
+                                               "Data/Things/a.json", "Data/Things/b.json"}));
     EXPECT_EQ(names, (std::vector<std::string>{"10.json", "2.json", "a.json", "b.json"}));
     EXPECT_EQ(log.lines.size(), 0u) << log.All();
 }
@@ -100,11 +100,13 @@ TEST_F(AssetsTest, MalformedRecordsAreSkippedNamingPathAndField) {
     } cases[] = {
         {"01.json", R"({"name": "Baby Dog", "types": ["Happy", "Mind"], "price": 30, "scale": 0.5})", ""},
         {"02.json", R"({"name": "Baby Cat", "types": [1, "Lovely"]  /* comments are allowed */ })", ""},
-        {"03.json", R"({"name": "Baby Pig", "types": "Happy"})", "Data/Formulas/03.json: field 'types': expected an array"},
+        {"03.json", R"({"name": "Baby Pig", "types": "Happy"})",
+         "Data/Formulas/03.json: field 'types': expected an array"},
         {"04.json", R"({"types": []})", "Data/Formulas/04.json: field 'name': missing"},
         {"05.json", R"({"name": 5, "types": []})", "Data/Formulas/05.json: field 'name': expected a string"},
         {"06.json", R"({"name": "x", "types": ["Happy", "Sad"]})",
-         "Data/Formulas/06.json: field 'types[1]': expected one of Happy, Mind, Strength, Lovely, None (or 0 to 4)"},
+         "Data/Formulas/06.json: field 'types[1]': expected one of Happy, Mind, Strength, Lovely, None (or 0 "
+         "to 4)"},
         {"07.json", R"({"name": "x", "types": [], "price": -1})",
          "Data/Formulas/07.json: field 'price': must not be negative"},
         {"08.json", R"({"name": "x", "types": [)", "Data/Formulas/08.json: parse error at line 1, column 25"},
@@ -147,14 +149,15 @@ TEST_F(AssetsTest, StrictIntegersMustBeWholeAndInRange) {
         const char* key;
         bool ok;
         int value;
-    } cases[] = {{"a", true, 3}, {"b", true, 3}, {"c", false, 0}, {"d", false, 0}, {"e", false, 0},
-                 {"f", true, INT32_MIN}};
+    } cases[] = {{"a", true, 3},  {"b", true, 3},  {"c", false, 0},
+                 {"d", false, 0}, {"e", false, 0}, {"f", true, INT32_MIN}};
     for (const Case& c : cases) {
         int out = 0;
         EXPECT_EQ(j.RequireInt(c.key, out), c.ok) << c.key;
         EXPECT_EQ(out, c.value) << c.key;
     }
-    EXPECT_EQ(documents.back().Fault(), "field 'c': expected a whole number between -2147483648 and 2147483647")
+    EXPECT_EQ(documents.back().Fault(),
+              "field 'c': expected a whole number between -2147483648 and 2147483647")
         << "the first fault is kept";
     // Lenient reads convert numbers and fall back on anything else.
     EXPECT_EQ(j.GetInt("c", -1), 3);
@@ -165,7 +168,8 @@ TEST_F(AssetsTest, StrictIntegersMustBeWholeAndInRange) {
 }
 
 TEST_F(AssetsTest, NestedValuesNameTheirPlace) {
-    const JsonView j = Parse(R"({"levels": [{"tree": {"models": [{"id": 1}, {"id": "two"}]}}], "flag": true})");
+    const JsonView j =
+        Parse(R"({"levels": [{"tree": {"models": [{"id": 1}, {"id": "two"}]}}], "flag": true})");
     const JsonView models = j.Get("levels").At(0).Get("tree").Get("models");
     EXPECT_EQ(models.Where(), "levels[0].tree.models");
     EXPECT_EQ(models.Size(), 2u);

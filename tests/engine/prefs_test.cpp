@@ -62,8 +62,10 @@ TEST_F(PrefsTest, SetsSurviveAProcessKilledRightAfter) {
     RunAndKill([&] {
         Prefs::ResetForTests();
         Prefs::Open(DbPath());
-        // Enough sets for the journal to be checkpointed in the background meanwhile.
-        for (int i = 0; i < 3000; ++i) Prefs::SetInt("counter_" + std::to_string(i % 500), i);
+        // Journal written, copied into the database, then reused from its start.
+        for (int i = 0; i < 1500; ++i) Prefs::SetInt("counter_" + std::to_string(i % 500), i);
+        Prefs::Save();
+        for (int i = 1500; i < 3000; ++i) Prefs::SetInt("counter_" + std::to_string(i % 500), i);
         Prefs::SetInt("kind_change", 7);
         Prefs::SetInt("overwritten", 2);
         Prefs::SetInt("coin_value", 200);
@@ -219,10 +221,10 @@ TEST_F(PrefsTest, WithoutADatabaseValuesLiveInMemory) {
     EXPECT_TRUE(AsideFiles().empty());
 }
 
-TEST_F(PrefsTest, OpenDefaultsToTheDataFolder) {
-    Storage::SetDataPath(folder.path);
+TEST_F(PrefsTest, OpenDefaultsToTheDataFolderAndCreatesIt) {
+    Storage::SetDataPath(folder / "data");
     ASSERT_TRUE(Prefs::Open());
-    EXPECT_EQ(Prefs::Path(), DbPath());
+    EXPECT_EQ(Prefs::Path(), folder / "data/prefs.sqlite");
     Storage::SetDataPath({});
 }
 

@@ -24,9 +24,9 @@ public:
                          std::string body = {});
     static Reply WithDate(std::string date) { return Respond(200, {{"Date", std::move(date)}}); }
     // Accepts and closes without a word.
-    static Reply Close() { return Reply{Reply::Kind::Close}; }
+    static Reply Close() { return Kind(Reply::Kind::Close); }
     // Accepts, reads the request and never answers, until the client gives up.
-    static Reply Hang() { return Reply{Reply::Kind::Hang}; }
+    static Reply Hang() { return Kind(Reply::Kind::Hang); }
 
     // A URL of this machine on which nothing listens: connections are refused.
     static std::string ClosedPortUrl();
@@ -45,6 +45,11 @@ public:
     std::vector<Request> Requests() const;
 
 private:
+    static Reply Kind(Reply::Kind kind) {
+        Reply r;
+        r.kind = kind;
+        return r;
+    }
     void Serve();
     void Handle(int connection);
 

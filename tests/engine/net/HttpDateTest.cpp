@@ -21,7 +21,7 @@ TEST(HttpDate, ParsesTheServerForm) {
         {"Thu, 01 Jan 1970 00:00:00 GMT", Utc(1970, 1, 1, 0, 0, 0)},
         {"Thu, 29 Feb 2024 23:59:59 GMT", Utc(2024, 2, 29, 23, 59, 59)},
         {"Tue, 29 Feb 2000 12:30:45 GMT", Utc(2000, 2, 29, 12, 30, 45)},
-        {"Fri, 31 Dec 9999 23:59:59 GMT", Utc(9999, 12, 31, 23, 59, 59)},
+        {"Tue, 31 Dec 2261 23:59:59 GMT", Utc(2261, 12, 31, 23, 59, 59)},
     };
     for (const Case& c : cases) {
         TimePoint out{};
@@ -57,6 +57,7 @@ TEST(HttpDate, RejectsEverythingElseAndLeavesTheOutputAlone) {
         "Tue, 29 Dec 2026 1a:00:00 GMT",
         "Tue, 29 Dec 2026 10:00:00 GMTX",
         "Tue; 29 Dec 2026 10:00:00 GMT",
+        "Fri, 31 Dec 9999 23:59:59 GMT",
     };
     const TimePoint sentinel = Utc(2001, 2, 3, 4, 5, 6);
     for (const char* text : bad) {

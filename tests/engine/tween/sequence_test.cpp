@@ -101,7 +101,7 @@ TEST_F(SequenceTest, YoyoPlaysBackwardsAndForeverKeepsLooping) {
     Step(2.0f);  // forward to the end, then back to 0.5 s before it
     EXPECT_FLOAT_EQ(x, 0.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"middle"}));
-    Step(0.75f);  // back past the callback to the start
+    Step(1.0f);  // back past the callback to the start
     EXPECT_EQ(x, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"middle", "middle", "done"}));
     EXPECT_FALSE(yoyo.IsActive());

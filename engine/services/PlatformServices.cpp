@@ -1,0 +1,87 @@
+#include "engine/services/PlatformServices.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+// ISO 639-1 codes of the languages a device reports, with their English names.
+constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
+    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},   {"be", "Belarusian"}, {"bg", "Bulgarian"},
+    {"ca", "Catalan"},    {"zh", "Chinese"},    {"hr", "Croatian"}, {"cs", "Czech"},      {"da", "Danish"},
+    {"nl", "Dutch"},      {"en", "English"},    {"et", "Estonian"}, {"fo", "Faroese"},    {"fi", "Finnish"},
+    {"fr", "French"},     {"de", "German"},     {"el", "Greek"},    {"he", "Hebrew"},     {"hi", "Hindi"},
+    {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"}, {"it", "Italian"},  {"ja", "Japanese"},
+    {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"}, {"ms", "Malay"},    {"nb", "Norwegian"},
+    {"nn", "Norwegian"},  {"no", "Norwegian"},  {"fa", "Persian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
+    {"ro", "Romanian"},   {"ru", "Russian"},    {"sr", "Serbian"},  {"sk", "Slovak"},     {"sl", "Slovenian"},
+    {"es", "Spanish"},    {"sv", "Swedish"},    {"th", "Thai"},     {"tr", "Turkish"},    {"uk", "Ukrainian"},
+    {"vi", "Vietnamese"},
+};
+
+std::string& LanguageOverride() {
+    static std::string name;
+    return name;
+}
+
+ConsentResult& LocalConsentResult() {
+    static ConsentResult result;
+    return result;
+}
+
+}  // namespace
+
+void StorePage::Open() {
+    const std::string& url = ServicesConfig::Current().storePageUrl;
+    if (url.empty())
+        Log::Warning("store page: no address configured");
+    else
+        Log::Info("store page: ", url);
+}
+
+std::string PlatformLanguage::Get() {
+    if (!LanguageOverride().empty()) return LanguageOverride();
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return FromLocale(value);
+    }
+    return FromLocale("");
+}
+
+void PlatformLanguage::SetOverride(std::string name) { LanguageOverride() = std::move(name); }
+
+std::string PlatformLanguage::FromLocale(std::string_view locale) {
+    if (locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX") return "English";
+    std::string code(locale.substr(0, locale.find_first_of("_.@-")));
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (auto& [iso, name] : kLanguages)
+        if (iso == code) return std::string(name);
+    return "Unknown";
+}
+
+const std::vector<std::string>& PlatformLanguage::Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (auto& [iso, name] : kLanguages)
+            if (std::find(all.begin(), all.end(), name) == all.end()) all.emplace_back(name);
+        std::sort(all.begin(), all.end());
+        all.emplace_back("Unknown");
+        return all;
+    }();
+    return names;
+}
+
+ConsentKind Consent::Kind() { return ServicesConfig::Current().consent; }
+
+void Consent::Request(const std::function<void(const ConsentResult&)>& done) {
+    if (done) done(LocalConsentResult());
+}
+
+void Consent::SetLocalResult(ConsentResult result) { LocalConsentResult() = std::move(result); }
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+// Small services of the platform: the store page, the device language and the privacy consent
+// flow. These are the desktop versions; a phone port gives these functions its own bodies.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/ServicesConfig.h"
+
+namespace Engine {
+
+class StorePage {
+public:
+    // Logs the configured page. A desktop has no store app to hand the link to, and opening a
+    // browser on it would only surprise the player.
+    static void Open();
+};
+
+class PlatformLanguage {
+public:
+    // The --lang name when given, else the locale's language (LC_ALL, LC_MESSAGES, LANG).
+    static std::string Get();
+    static void SetOverride(std::string name);  // empty: back to the locale
+    // "fr_FR.UTF-8" -> "French"; "C", "POSIX" and no locale -> "English"; others -> "Unknown".
+    static std::string FromLocale(std::string_view locale);
+    // Every language name Get can give, in alphabetical order, "Unknown" last.
+    static const std::vector<std::string>& Names();
+};
+
+struct ConsentResult {
+    int error = 0;  // 0: the flow completed
+    std::string message;
+};
+
+class Consent {
+public:
+    // The configured kind of flow (ServicesConfig::Current()).
+    static ConsentKind Kind();
+    // Runs the flow; here it completes at once, calling `done` before returning.
+    static void Request(const std::function<void(const ConsentResult&)>& done);
+    // What the following requests report (tests of the error paths).
+    static void SetLocalResult(ConsentResult result);
+};
+
+}  // namespace Engine

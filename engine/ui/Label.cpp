@@ -1,0 +1,148 @@
+#include "engine/ui/Label.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <list>
+#include <unordered_map>
+
+#include "engine/core/Transform.h"
+#include "engine/platform/TextRasterizer.h"
+#include "engine/render/DrawContext.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextLayout.h"
+
+namespace Engine {
+namespace {
+long g_renderCount = 0;
+
+struct Rendered {
+    TextureHandle texture;
+    Vector2 size;
+};
+
+// Recently rendered texts shared by all labels, so recycled list cells and counters that come
+// back to an old value reuse their texture. Bounded in count and pixels: the oldest go first.
+class TextCache {
+public:
+    static constexpr size_t kCapacity = 256;
+    static constexpr size_t kMaxPixels = 8u << 20;  // 32 MB of RGBA
+
+    const Rendered* Find(const std::string& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        order_.splice(order_.begin(), order_, it->second);
+        return &it->second->second;
+    }
+    void Put(const std::string& key, Rendered value) {
+        if (auto it = index_.find(key); it != index_.end()) Drop(it->second);
+        pixels_ += PixelsOf(value);
+        order_.emplace_front(key, std::move(value));
+        index_[key] = order_.begin();
+        while (order_.size() > 1 && (order_.size() > kCapacity || pixels_ > kMaxPixels)) Drop(std::prev(order_.end()));
+    }
+
+private:
+    using Entry = std::pair<std::string, Rendered>;
+    static size_t PixelsOf(const Rendered& r) {
+        return r.texture ? static_cast<size_t>(r.texture->width()) * r.texture->height() : 0;
+    }
+    void Drop(std::list<Entry>::iterator it) {
+        pixels_ -= PixelsOf(it->second);
+        index_.erase(it->first);
+        order_.erase(it);
+    }
+    size_t pixels_ = 0;
+
+    std::list<Entry> order_;
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+};
+
+TextCache& Cache() {
+    static TextCache cache;
+    return cache;
+}
+
+int HorizontalOf(TextAnchor a) { return static_cast<int>(a) % 3; }
+int VerticalOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
+
+float CanvasScale(const GameObject* object) {
+    const Canvas* canvas = Canvas::Of(object);
+    return canvas ? canvas->scaleFactor() : 1.0f;
+}
+}  // namespace
+
+long Label::RenderCount() { return g_renderCount; }
+
+void Label::Rebuild(int pixelSize, float widthPixels) {
+    // Without colour tags the text renders white and takes its colour when drawn, so colour
+    // changes and fades cost nothing.
+    bool maybeColored = richText && text.find("<color=") != std::string::npos;
+    Key key{text, pixelSize, wordWrap ? static_cast<int>(std::lround(widthPixels)) : 0,
+            maybeColored ? color.WithAlpha(1) : Color::white(), bold, wordWrap, richText, alignment};
+    if (built_ && key == key_) return;
+    key_ = key;
+    built_ = true;
+    bool colored = false;
+    std::vector<TextRun> runs = richText ? TextLayout::ParseRich(text, color.WithAlpha(1), &colored)
+                                         : std::vector<TextRun>{{text, Color::white()}};
+    tintable_ = !colored;
+    if (tintable_)
+        for (TextRun& run : runs) run.color = Color::white();
+    std::string cacheKey = key.text + '\x1f' + std::to_string(key.pixelSize) + '/' + std::to_string(key.widthPixels) + '/' +
+                           std::to_string(HorizontalOf(alignment)) + (bold ? "b" : "r") + (richText ? "t" : "p");
+    if (!tintable_) {
+        char rgb[16];
+        std::snprintf(rgb, sizeof rgb, "#%02X%02X%02X", static_cast<int>(color.r * 255 + 0.5f),
+                      static_cast<int>(color.g * 255 + 0.5f), static_cast<int>(color.b * 255 + 0.5f));
+        cacheKey += rgb;
+    }
+    if (const Rendered* hit = Cache().Find(cacheKey)) {
+        texture_ = hit->texture;
+        textPixels_ = hit->size;
+        return;
+    }
+    auto measure = [&](std::string_view s) { return TextRasterizer::Measure(s, pixelSize, bold); };
+    auto lines = TextLayout::Wrap(runs, static_cast<float>(key.widthPixels), measure);
+    ++g_renderCount;
+    texture_ = TextRasterizer::Render(lines, pixelSize, bold, HorizontalOf(alignment), textPixels_);
+    Cache().Put(cacheKey, {texture_, textPixels_});
+}
+
+Vector2 Label::PreferredSize() {
+    RectTransform* rt = rectTransform();
+    float scale = CanvasScale(gameObject());
+    Rebuild(std::max(1, static_cast<int>(std::lround(fontSize * scale))), rt ? rt->rect().width * scale : 0);
+    return textPixels_ / scale;
+}
+
+void Label::Draw(DrawContext& ctx) {
+    RectTransform* rt = rectTransform();
+    if (!rt || text.empty()) return;
+    Rect r = rt->rect();
+    Matrix4 m = rt->WorldMatrix();
+    // Off screen: not even the text is laid out.
+    Vector2 lo = m.MultiplyPoint({r.x, r.y, 0}).xy(), hi = lo;
+    for (Vector3 p : {Vector3{r.x + r.width, r.y, 0}, Vector3{r.x, r.y + r.height, 0}, Vector3{r.x + r.width, r.y + r.height, 0}}) {
+        Vector2 q = m.MultiplyPoint(p).xy();
+        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+    }
+    Vector2 screen = ctx.screenSize();
+    // Unwrapped text may run past its rectangle: allow a screen's width of slack sideways.
+    float slack = wordWrap ? 0 : screen.x;
+    if (hi.x < -slack || lo.x > screen.x + slack || hi.y < 0 || lo.y > screen.y) return;
+
+    float scale = CanvasScale(gameObject());
+    Rebuild(std::max(1, static_cast<int>(std::lround(fontSize * scale))), r.width * scale);
+    if (!texture_) return;
+    Vector2 size = textPixels_ / scale;
+    int h = HorizontalOf(alignment), v = VerticalOf(alignment);
+    float x = h == 0 ? r.x : h == 1 ? r.x + (r.width - size.x) / 2 : r.x + r.width - size.x;
+    float y = v == 0 ? r.y + r.height - size.y : v == 1 ? r.y + (r.height - size.y) / 2 : r.y;
+    Color c = tintable_ ? color : Color::white().WithAlpha(color.a);
+    c.a *= ctx.alpha;
+    ctx.DrawRect(m, {x, y, size.x, size.y}, texture_.get(), {0, 0, 1, 1}, c);
+}
+
+}  // namespace Engine

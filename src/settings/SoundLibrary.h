@@ -1,0 +1,22 @@
+#pragma once
+// The game's sound effects and its two music loops, synthesised on first use and kept for the run.
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "src/settings/SoundTypes.h"
+
+namespace Tavorin {
+
+class SoundLibrary {
+public:
+    // Null, with a warning, for a value that names no sound.
+    static std::shared_ptr<const Engine::AudioClip> Clip(SoundType type);
+    // Calm loop of the garden room.
+    static std::shared_ptr<const Engine::AudioClip> RoomMusic();
+    // Livelier loop of the laboratory's merge stage.
+    static std::shared_ptr<const Engine::AudioClip> MergeMusic();
+    // Builds everything now, so no sound is made in the middle of play.
+    static void BuildAll();
+};
+
+}  // namespace Tavorin
