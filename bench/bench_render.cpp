@@ -16,6 +16,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextRasterizer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -40,17 +42,23 @@ std::vector<Placed> Layout(int count) {
     Random::Seed(42);
     std::vector<Placed> out;
     for (int i = 0; i < count; ++i)
-        out.push_back({Sprites::Get(kEmoji[i % 10]),
-                       {Random::Range(-2.6f, 2.6f), Random::Range(-4.6f, 4.6f), 0},
-                       Random::Range(0.0f, 360.0f), Random::Range(0.6f, 1.2f),
-                       Color(Random::Range(0.6f, 1.0f), Random::Range(0.6f, 1.0f), Random::Range(0.6f, 1.0f), 1)});
+        out.push_back(
+            {Sprites::Get(kEmoji[i % 10]),
+             {Random::Range(-2.6f, 2.6f), Random::Range(-4.6f, 4.6f), 0},
+             Random::Range(0.0f, 360.0f),
+             Random::Range(0.6f, 1.2f),
+             Color(Random::Range(0.6f, 1.0f), Random::Range(0.6f, 1.0f), Random::Range(0.6f, 1.0f), 1)});
     return out;
 }
 
-std::string LabelText(int i) { return "Coins " + std::to_string(100 + i * 7); }
+std::string LabelText(int i) {
+    return "Coins " + std::to_string(100 + i * 7);
+}
 
 // Label i's rectangle in canvas units at scale 1: a column of 300 x 50 boxes.
-Rect LabelRect(int i) { return {20, 20 + i * 60.0f, 300, 50}; }
+Rect LabelRect(int i) {
+    return {20, 20 + i * 60.0f, 300, 50};
+}
 
 void BuildScene(Scene& scene, const std::vector<Placed>& sprites, const std::string& textSuffix = "") {
     GameObject* cam = scene.CreateObject("camera");
@@ -93,11 +101,26 @@ void BM_RenderFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderFrame)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // In the target's own format, so blits need no conversion.
+// Our side of that frame alone: walking the scene into a draw list, without rasterising it.
+void BM_BuildFrame(benchmark::State& state) {
+    Scene scene;
+    scene.render = false;
+    BuildScene(scene, Layout(static_cast<int>(state.range(0))));
+    DrawList list;
+    FrameBuilder::Build(scene, {750, 1334}, list);
+    for (auto _ : state) {
+        FrameBuilder::Build(scene, {750, 1334}, list);
+        benchmark::DoNotOptimize(list.vertices().data());
+    }
+}
+BENCHMARK(BM_BuildFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
+
 SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& t) {
     std::vector<uint8_t> argb(static_cast<size_t>(t.width()) * t.height() * 4);
-    SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.Pixels(), t.width() * 4, SDL_PIXELFORMAT_ARGB8888,
-                      argb.data(), t.width() * 4);
-    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+    SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.Pixels(), t.width() * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), t.width() * 4);
+    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                         t.width(), t.height());
     SDL_UpdateTexture(tex, nullptr, argb.data(), t.width() * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -147,7 +170,11 @@ void BM_RawSdlFrame(benchmark::State& state) {
         Rect r = LabelRect(i);
         float x0 = r.x, x1 = r.x + size.x, y1 = 1334 - (r.y + (r.height - size.y) / 2), y0 = y1 - size.y;
         SDL_Color grey{0x33, 0x33, 0x33, 255};
-        quads.push_back({tex, {{{x0, y1}, grey, {0, 1}}, {{x0, y0}, grey, {0, 0}}, {{x1, y0}, grey, {1, 0}}, {{x1, y1}, grey, {1, 1}}}});
+        quads.push_back({tex,
+                         {{{x0, y1}, grey, {0, 1}},
+                          {{x0, y0}, grey, {0, 0}},
+                          {{x1, y0}, grey, {1, 0}},
+                          {{x1, y1}, grey, {1, 1}}}});
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     for (auto _ : state) {

@@ -20,7 +20,8 @@ int ClipAnimation::Find(std::string_view name) const {
 
 void ClipAnimation::Add(Clip clip) {
     if (clip.length < 0) {
-        Log::Warning("clip animation on ", gameObject()->name, ": clip ", clip.name, " has a negative length");
+        Log::Warning("clip animation on ", gameObject()->name, ": clip ", clip.name,
+                     " has a negative length");
         clip.length = 0;
     }
     if (int i = Find(clip.name); i >= 0) {
@@ -39,14 +40,25 @@ void ClipAnimation::AddClip(const std::string& name, ClipShape shape, float leng
     if (amount == 0) {
         bool ui = gameObject()->rectTransform() != nullptr;
         switch (shape) {
-            case ClipShape::Pulse: amount = 0.1f; break;
-            case ClipShape::Shake: amount = 10; break;
-            case ClipShape::Pop: amount = 1.70158f; break;
-            case ClipShape::Spin: amount = 1; break;
+            case ClipShape::Pulse:
+                amount = 0.1f;
+                break;
+            case ClipShape::Shake:
+                amount = 10;
+                break;
+            case ClipShape::Pop:
+                amount = 1.70158f;
+                break;
+            case ClipShape::Spin:
+                amount = 1;
+                break;
             case ClipShape::Bounce:
-            case ClipShape::Float: amount = ui ? 20.0f : 0.2f; break;
+            case ClipShape::Float:
+                amount = ui ? 20.0f : 0.2f;
+                break;
             case ClipShape::FadeIn:
-            case ClipShape::FadeOut: break;
+            case ClipShape::FadeOut:
+                break;
         }
     }
     Add({name, length, loop, nullptr, shape, amount});
@@ -89,7 +101,9 @@ bool ClipAnimation::IsPlaying(std::string_view name) const {
     return playing_ >= 0 && clips_[playing_].name == name;
 }
 
-std::string ClipAnimation::CurrentClip() const { return playing_ >= 0 ? clips_[playing_].name : std::string(); }
+std::string ClipAnimation::CurrentClip() const {
+    return playing_ >= 0 ? clips_[playing_].name : std::string();
+}
 
 float ClipAnimation::Length(std::string_view name) const {
     int i = Find(name);
@@ -111,7 +125,9 @@ void ClipAnimation::OnEnable() {
     if (started_ && playAutomatically) Play();
 }
 
-void ClipAnimation::OnDisable() { Stop(); }
+void ClipAnimation::OnDisable() {
+    Stop();
+}
 
 void ClipAnimation::Update() {
     if (playing_ < 0) return;
@@ -155,10 +171,15 @@ void ClipAnimation::SampleShape(const Clip& clip, float t) {
             tr->SetLocalScale(startScale_ * (1 + (a + 1) * u * u * u + a * u * u));
             break;
         }
-        case ClipShape::FadeIn: SetAlpha(t); break;
-        case ClipShape::FadeOut: SetAlpha(1 - t); break;
+        case ClipShape::FadeIn:
+            SetAlpha(t);
+            break;
+        case ClipShape::FadeOut:
+            SetAlpha(1 - t);
+            break;
         case ClipShape::Bounce:
-            tr->SetLocalPosition(startPosition_ + Vector3{0, a * std::fabs(std::sin(2 * kPi * t)) * (1 - t), 0});
+            tr->SetLocalPosition(startPosition_ +
+                                 Vector3{0, a * std::fabs(std::sin(2 * kPi * t)) * (1 - t), 0});
             break;
         case ClipShape::Spin:
             tr->SetLocalEulerAngles(startEuler_ - Vector3{0, 0, std::fmod(360.0f * a * t, 360.0f)});

@@ -14,21 +14,21 @@ struct Sprite;
 
 class ParticleSystem : public Renderer {
 public:
-    int burstCount = 10;       // emitted at once by Play()
-    float emissionRate = 0;    // per second while playing
-    float duration = 1;        // seconds of emission per play (emissionRate)
-    bool loop = false;         // emit for ever
+    int burstCount = 10;     // emitted at once by Play()
+    float emissionRate = 0;  // per second while playing
+    float duration = 1;      // seconds of emission per play (emissionRate)
+    bool loop = false;       // emit for ever
     bool playOnAwake = false;
-    float lifetime = 1;        // seconds
-    Vector2 startSpeed{1, 2};  // range, units per second
-    float startSize = 0.3f;    // units
+    float lifetime = 1;            // seconds
+    Vector2 startSpeed{1, 2};      // range, units per second
+    float startSize = 0.3f;        // units
     Vector2 startSizeRange{1, 1};  // multiplier range of startSize
     Vector2 startRotation{0, 0};   // range, degrees
     Color startColor = Color::white();
     Vector3 gravity{0, 0, 0};  // units per second squared
     float spreadAngle = 360;   // degrees around `direction`
     Vector2 direction{0, 1};
-    bool fadeOut = true;       // alpha falls to 0 over the lifetime
+    bool fadeOut = true;  // alpha falls to 0 over the lifetime
     int maxParticles = 500;
     const Sprite* sprite = nullptr;  // the circle when null
 

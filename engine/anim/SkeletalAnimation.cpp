@@ -42,7 +42,9 @@ void SkeletonPose::Scale(std::string_view bone, Vector3 factor) {
     }
 }
 
-void SkeletalAnimation::SetSkeletonData(std::string name) { dataName_ = std::move(name); }
+void SkeletalAnimation::SetSkeletonData(std::string name) {
+    dataName_ = std::move(name);
+}
 
 std::shared_ptr<TrackEntry> SkeletalAnimation::MakeEntry(int track, const std::string& name, bool loop) {
     if (track < 0) {
@@ -195,7 +197,9 @@ void SkeletalAnimation::ApplyPose() {
         const TrackEntry* e = t.current.get();
         if (!e || e->time_ < 0 || !e->clip_->pose) continue;
         float length = e->length();
-        float u = length <= 0 ? 1.0f : e->loop_ ? std::fmod(e->time_, length) / length : std::min(e->time_ / length, 1.0f);
+        float u = length <= 0 ? 1.0f
+                  : e->loop_  ? std::fmod(e->time_, length) / length
+                              : std::min(e->time_ / length, 1.0f);
         e->clip_->pose(pose, u);
     }
     for (auto& [name, bone] : bones_) {
@@ -212,7 +216,7 @@ void SkeletalAnimation::ApplyPose() {
 SkeletalAnimation::Bone* SkeletalAnimation::FindBone(std::string_view name) {
     if (name == "root") name = "";
     if (auto it = bones_.find(name); it != bones_.end()) return &it->second;
-    GameObject* object = name.empty()                              ? gameObject()
+    GameObject* object = name.empty()                               ? gameObject()
                          : name.find('/') != std::string_view::npos ? gameObject()->Find(name)
                                                                     : FindDescendant(gameObject(), name);
     Bone bone;

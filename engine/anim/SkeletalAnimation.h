@@ -81,8 +81,8 @@ private:
         Ref<Transform> transform;
         Vector3 restPosition, restEuler, restScale{1, 1, 1};
         Vector3 move, rotate, scale{1, 1, 1};  // this frame's pose
-        bool touched = false;                   // by a clip this frame
-        bool posed = false;                     // by a clip last frame, so it returns to rest when left
+        bool touched = false;                  // by a clip this frame
+        bool posed = false;                    // by a clip last frame, so it returns to rest when left
     };
     struct Track {
         std::shared_ptr<TrackEntry> current;

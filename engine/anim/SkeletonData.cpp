@@ -10,7 +10,8 @@ std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Registr
 }
 }  // namespace
 
-std::shared_ptr<const SkeletonData> SkeletonData::Register(std::string name, std::vector<SkeletonClip> clips) {
+std::shared_ptr<const SkeletonData> SkeletonData::Register(std::string name,
+                                                           std::vector<SkeletonClip> clips) {
     auto data = std::make_shared<const SkeletonData>(name, std::move(clips));
     Registry()[std::move(name)] = data;
     return data;

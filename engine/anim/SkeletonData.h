@@ -47,7 +47,8 @@ public:
     // Null when absent.
     const SkeletonClip* FindClip(std::string_view clip) const;
 
-    SkeletonData(std::string name, std::vector<SkeletonClip> clips) : name_(std::move(name)), clips_(std::move(clips)) {}
+    SkeletonData(std::string name, std::vector<SkeletonClip> clips)
+        : name_(std::move(name)), clips_(std::move(clips)) {}
 
 private:
     std::string name_;

@@ -9,7 +9,8 @@ namespace Engine {
 
 AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
     : name_(std::move(name)), channels_(channels == 2 ? 2 : 1), samples_(std::move(samples)) {
-    if (channels != 1 && channels != 2) Log::Warning("audio clip ", name_, ": ", channels, " channels, read as mono");
+    if (channels != 1 && channels != 2)
+        Log::Warning("audio clip ", name_, ": ", channels, " channels, read as mono");
     // A stereo clip with an odd sample count has a dangling half frame.
     if (samples_.size() % static_cast<size_t>(channels_) != 0) samples_.pop_back();
 }

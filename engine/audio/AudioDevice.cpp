@@ -4,6 +4,8 @@
 
 namespace Engine {
 
-std::shared_ptr<const void>& AudioDevice::DeviceCopy(const AudioClip& clip) { return clip.deviceCopy_; }
+std::shared_ptr<const void>& AudioDevice::DeviceCopy(const AudioClip& clip) {
+    return clip.deviceCopy_;
+}
 
 }  // namespace Engine

@@ -63,13 +63,15 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
     if (!playing_ || paused_) return;
     paused_ = true;
-    if (voice_ >= 0 && voiceGeneration_ == AudioDevice::Generation()) AudioDevice::Current()->SetPaused(voice_, true);
+    if (voice_ >= 0 && voiceGeneration_ == AudioDevice::Generation())
+        AudioDevice::Current()->SetPaused(voice_, true);
 }
 
 void AudioSource::UnPause() {
     if (!paused_) return;
     paused_ = false;
-    if (voice_ >= 0 && voiceGeneration_ == AudioDevice::Generation()) AudioDevice::Current()->SetPaused(voice_, false);
+    if (voice_ >= 0 && voiceGeneration_ == AudioDevice::Generation())
+        AudioDevice::Current()->SetPaused(voice_, false);
 }
 
 void AudioSource::Start() {
@@ -96,10 +98,13 @@ void AudioSource::Update() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::OnDestroy() {
-    if (voice_ >= 0 && voiceGeneration_ == AudioDevice::Generation()) AudioDevice::Current()->CloseVoice(voice_);
+    if (voice_ >= 0 && voiceGeneration_ == AudioDevice::Generation())
+        AudioDevice::Current()->CloseVoice(voice_);
     voice_ = -1;
 }
 

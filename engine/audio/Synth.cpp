@@ -65,7 +65,9 @@ float Oscillator(Wave wave, float phase, float dt, float duty, Rng& rng) {
 }
 
 // Coefficient of a one-pole low pass at `hz`.
-float OnePole(float hz) { return 1.0f - std::exp(-kTwoPi * std::min(hz, kRate * 0.45f) / kRate); }
+float OnePole(float hz) {
+    return 1.0f - std::exp(-kTwoPi * std::min(hz, kRate * 0.45f) / kRate);
+}
 
 std::vector<float> Render(const Voice& v) {
     size_t n = static_cast<size_t>(std::ceil(std::max(v.Length(), 0.0f) * kRate));
@@ -81,7 +83,8 @@ std::vector<float> Render(const Voice& v) {
         float t = i / kRate;
         float f = v.frequency;
         if (sweep) f *= std::pow(sweepRatio, std::min(t / v.duration, 1.0f));
-        if (v.vibratoDepth != 0) f *= std::exp2(v.vibratoDepth / 12.0f * std::sin(kTwoPi * v.vibratoRate * t));
+        if (v.vibratoDepth != 0)
+            f *= std::exp2(v.vibratoDepth / 12.0f * std::sin(kTwoPi * v.vibratoRate * t));
         float dt = std::clamp(f / kRate, 0.0f, 0.5f);
         float s = Oscillator(v.wave, phase, dt, v.duty, rng);
         phase += dt;
@@ -134,7 +137,8 @@ float Hz(std::string_view note) {
         return 0;
     }
     int octave = 0;
-    while (i < note.size() && std::isdigit(static_cast<unsigned char>(note[i]))) octave = octave * 10 + (note[i++] - '0');
+    while (i < note.size() && std::isdigit(static_cast<unsigned char>(note[i])))
+        octave = octave * 10 + (note[i++] - '0');
     if (i != note.size()) {
         Log::Warning("synth: bad note name \"", note, "\"");
         return 0;
@@ -154,7 +158,9 @@ std::vector<Note> Pattern(std::string_view steps, float stepBeats, float startBe
             continue;
         }
         size_t end = pos;
-        while (end < steps.size() && !std::isspace(static_cast<unsigned char>(steps[end])) && steps[end] != '|') ++end;
+        while (end < steps.size() && !std::isspace(static_cast<unsigned char>(steps[end])) &&
+               steps[end] != '|')
+            ++end;
         std::string_view token = steps.substr(pos, end - pos);
         pos = end;
         if (token == "-") {
@@ -166,7 +172,8 @@ std::vector<Note> Pattern(std::string_view steps, float stepBeats, float startBe
                 while (from <= token.size()) {
                     size_t plus = token.find('+', from);
                     if (plus == std::string_view::npos) plus = token.size();
-                    if (float hz = Hz(token.substr(from, plus - from)); hz > 0) notes.push_back({beat, stepBeats, hz, 1});
+                    if (float hz = Hz(token.substr(from, plus - from)); hz > 0)
+                        notes.push_back({beat, stepBeats, hz, 1});
                     from = plus + 1;
                 }
             }
@@ -176,8 +183,7 @@ std::vector<Note> Pattern(std::string_view steps, float stepBeats, float startBe
     return notes;
 }
 
-Buffer::Buffer(float seconds, int channels, bool wrap)
-    : channels_(channels == 2 ? 2 : 1), wrap_(wrap) {
+Buffer::Buffer(float seconds, int channels, bool wrap) : channels_(channels == 2 ? 2 : 1), wrap_(wrap) {
     size_t n = std::max<size_t>(1, static_cast<size_t>(std::lround(std::max(seconds, 0.0f) * kRate)));
     data_.assign(n * channels_, 0.0f);
 }
@@ -321,7 +327,8 @@ void Buffer::FadeOut(float seconds) {
     size_t total = frames();
     size_t n = std::min(total, static_cast<size_t>(seconds * kRate));
     for (size_t i = 0; i < n; ++i)
-        for (int c = 0; c < channels_; ++c) data_[(total - 1 - i) * channels_ + c] *= static_cast<float>(i) / n;
+        for (int c = 0; c < channels_; ++c)
+            data_[(total - 1 - i) * channels_ + c] *= static_cast<float>(i) / n;
 }
 
 void Buffer::Gain(float gain) {
@@ -341,7 +348,8 @@ void Buffer::Normalize(float peak) {
 
 AudioClip Buffer::ToClip(std::string name) const {
     std::vector<float> samples(data_.size());
-    std::transform(data_.begin(), data_.end(), samples.begin(), [](float s) { return std::clamp(s, -1.0f, 1.0f); });
+    std::transform(data_.begin(), data_.end(), samples.begin(),
+                   [](float s) { return std::clamp(s, -1.0f, 1.0f); });
     return AudioClip(std::move(name), channels_, std::move(samples));
 }
 

@@ -51,12 +51,12 @@ struct Voice {
 
 // Short rising sine chirps at random moments, like bubbles bursting in a liquid.
 struct Bubbles {
-    float duration = 1;   // seconds over which they are spread
-    float rate = 20;      // bubbles per second at the start
-    float rateEnd = -1;   // at the end (linear in between); below 0: same as `rate`
-    float minHz = 300;    // pitch range at birth; small bubbles are high and short
+    float duration = 1;  // seconds over which they are spread
+    float rate = 20;     // bubbles per second at the start
+    float rateEnd = -1;  // at the end (linear in between); below 0: same as `rate`
+    float minHz = 300;   // pitch range at birth; small bubbles are high and short
     float maxHz = 1200;
-    float rise = 1.8f;    // pitch multiplier over a bubble's life
+    float rise = 1.8f;  // pitch multiplier over a bubble's life
     float minLength = 0.01f;
     float maxLength = 0.06f;
     float volume = 0.3f;

@@ -16,9 +16,10 @@ float Cross(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) 
 
 // Below a root canvas world units are screen pixels, so the world corners are the screen quad
 // (rotated or mirrored ones included).
-bool QuadContains(const RectTransform* rt, Vector2 p, float& z) {
-    Vector3 c[4];
-    rt->GetWorldCorners(c);
+bool QuadContains(const Matrix4& world, const Rect& r, Vector2 p, float& z) {
+    const Vector3 c[4] = {world.MultiplyPoint({r.x, r.y, 0}), world.MultiplyPoint({r.x, r.y + r.height, 0}),
+                          world.MultiplyPoint({r.x + r.width, r.y + r.height, 0}),
+                          world.MultiplyPoint({r.x + r.width, r.y, 0})};
     z = c[0].z;
     bool anyNeg = false, anyPos = false;
     for (int i = 0; i < 4; ++i) {
@@ -37,30 +38,36 @@ struct Walk {
     bool done = false;
 
     // Reverse draw order: children from the last one, then the object itself (drawn below them).
-    void Visit(GameObject* object, bool blocked, bool isRoot) {
+    // World matrices are built on the way down, so no object walks its parents again.
+    void Visit(GameObject* object, const Matrix4& parentWorld, bool blocked, bool isRoot) {
         if (!object->activeSelf() || object->IsDestroying()) return;
-        const auto& comps = object->components();
-        for (const auto& c : comps) {
-            if (!c->enabled()) continue;
-            if (!isRoot) {
-                // A nested canvas with its own sorting is visited in its own turn.
-                if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && CanvasWalk::SortsItself(canvas)) return;
-            }
-            if (auto* group = dynamic_cast<CanvasGroup*>(c.get()))
+        const Transform* transform = object->transform();
+        Graphic* graphics[4];
+        int graphicCount = 0;
+        for (const auto& c : object->components()) {
+            if (c.get() == transform || !c->enabled()) continue;
+            // Graphics are by far the most common: test them first.
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+                if (g->raycastTarget && graphicCount < 4) graphics[graphicCount++] = g;
+            } else if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
                 blocked = group->ignoreParentGroups ? !group->blocksRaycasts : blocked || !group->blocksRaycasts;
-            else if (auto* mask = dynamic_cast<RectMask*>(c.get()); mask && !mask->ScreenRect().Contains(point))
-                return;  // clipped away: nothing below can be hit here
+            } else if (auto* mask = dynamic_cast<RectMask*>(c.get())) {
+                if (!mask->ScreenRect().Contains(point)) return;  // clipped away: nothing below is hit here
+            } else if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !isRoot && CanvasWalk::SortsItself(canvas)) {
+                return;  // a nested canvas with its own sorting is visited in its own turn
+            }
         }
+        const Matrix4 world = parentWorld * transform->LocalMatrix();
         const auto& kids = object->children();
-        for (size_t i = kids.size(); i-- > 0 && !done;) Visit(kids[i], blocked, false);
-        if (done || blocked) return;
+        for (size_t i = kids.size(); i-- > 0 && !done;) Visit(kids[i], world, blocked, false);
+        if (done || blocked || graphicCount == 0) return;
         const RectTransform* rt = object->rectTransform();
         if (!rt) return;
-        for (size_t i = comps.size(); i-- > 0;) {
-            auto* g = dynamic_cast<Graphic*>(comps[i].get());
-            if (!g || !g->enabled() || !g->raycastTarget) continue;
-            float z = 0;
-            if (!QuadContains(rt, point, z) || !g->IsRaycastLocationValid(point)) continue;
+        float z = 0;
+        if (!QuadContains(world, rt->rect(), point, z)) return;
+        for (int i = graphicCount; i-- > 0;) {
+            Graphic* g = graphics[i];
+            if (!g->IsRaycastLocationValid(point)) continue;
             RaycastResult r;
             r.gameObject = object;
             r.graphic = g;
@@ -94,7 +101,7 @@ void GraphicRaycast::Raycast(const Scene* scene, Vector2 screenPoint, std::vecto
         if (clip && !clip->Contains(screenPoint)) continue;
         GameObject* parent = root->parent();
         Walk walk{screenPoint, canvas->EffectiveSortingOrder(), out, firstOnly};
-        walk.Visit(root, parent && !CanvasGroup::BlocksRaycasts(parent), true);
+        walk.Visit(root, root->transform()->ParentMatrix(), parent && !CanvasGroup::BlocksRaycasts(parent), true);
         if (walk.done) return;
     }
 }

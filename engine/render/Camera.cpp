@@ -19,17 +19,25 @@ Matrix4 CameraToWorld(const Transform* t) {
 }
 }  // namespace
 
-void Camera::OnEnable() { Registry().push_back(this); }
-void Camera::OnDisable() { std::erase(Registry(), this); }
+void Camera::OnEnable() {
+    Registry().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(Registry(), this);
+}
 
-Vector2 Camera::pixelSize() const { return RawInput::screenSize; }
+Vector2 Camera::pixelSize() const {
+    return RawInput::screenSize;
+}
 
 float Camera::aspect() const {
     Vector2 px = pixelSize();
     return px.y > 0 ? px.x / px.y : 1.0f;
 }
 
-Matrix4 Camera::worldToCameraMatrix() const { return CameraToWorld(transform()).Inverse(); }
+Matrix4 Camera::worldToCameraMatrix() const {
+    return CameraToWorld(transform()).Inverse();
+}
 
 Matrix4 Camera::projectionMatrix() const {
     if (!orthographic) return Matrix4::Perspective(fieldOfView, aspect(), nearClip, farClip);

@@ -21,7 +21,7 @@ public:
     float farClip = 1000;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     ClearFlags clearFlags = ClearFlags::SolidColor;
-    float depth = 0;            // lower draws first
+    float depth = 0;             // lower draws first
     unsigned cullingMask = ~0u;  // bit per GameObject layer
 
     // Pixels of the surface drawn to (the platform's drawable size).

@@ -4,7 +4,9 @@
 
 namespace Engine {
 namespace {
-uint8_t Channel(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+uint8_t Channel(float v) {
+    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
+}
 }  // namespace
 
 void DrawList::Begin(Vector2 screenSize) {
@@ -23,7 +25,9 @@ void DrawList::Clear(Color color) {
     commands_.push_back(c);
 }
 
-void DrawList::SetClip(std::optional<Rect> screenRect) { clip_ = screenRect; }
+void DrawList::SetClip(std::optional<Rect> screenRect) {
+    clip_ = screenRect;
+}
 
 bool DrawList::Visible(const Vector2* pos, int count) const {
     float x0 = pos[0].x, x1 = pos[0].x, y0 = pos[0].y, y1 = pos[0].y;

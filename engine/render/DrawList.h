@@ -45,8 +45,8 @@ public:
     // Corners bottom-left, top-left, top-right, bottom-right; uv 0..1 with v from the bottom.
     void AddQuad(const Texture* texture, const Vector2 pos[4], const Vector2 uv[4], Color color);
     // Triangles over `count` points, indices into them.
-    void AddTriangles(const Texture* texture, const Vector2* pos, const Vector2* uv, int count, const int* indices,
-                      int indexCount, Color color);
+    void AddTriangles(const Texture* texture, const Vector2* pos, const Vector2* uv, int count,
+                      const int* indices, int indexCount, Color color);
 
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }

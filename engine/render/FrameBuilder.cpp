@@ -64,7 +64,8 @@ void FrameBuilder::Build(const Scene& scene, Vector2 screenSize, DrawList& list)
     list.Begin(screenSize);
     DrawContext ctx(list);
     std::vector<Camera*> cameras = Camera::AllCameras(&scene);
-    if (cameras.empty() || cameras.front()->clearFlags != Camera::ClearFlags::SolidColor) list.Clear(Color::black());
+    if (cameras.empty() || cameras.front()->clearFlags != Camera::ClearFlags::SolidColor)
+        list.Clear(Color::black());
     DrawWorld(scene, ctx, cameras);
     DrawCanvases(scene, ctx);
 }

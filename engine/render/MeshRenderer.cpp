@@ -48,7 +48,8 @@ void MeshRenderer::Draw(DrawContext& ctx) {
             ctx.DrawRect(m, r, nullptr, {0, 0, 1, 1}, c);
             break;
         case MeshKind::Disc:
-            if (const Sprite* circle = Sprites::Get("circle")) ctx.DrawRect(m, r, circle->texture.get(), {0, 0, 1, 1}, c);
+            if (const Sprite* circle = Sprites::Get("circle"))
+                ctx.DrawRect(m, r, circle->texture.get(), {0, 0, 1, 1}, c);
             break;
         case MeshKind::RoundedBox:
             if (const Sprite* box = Sprites::Get("rounded-box")) {

@@ -36,7 +36,7 @@ class MeshRenderer : public Renderer {
 public:
     Material material;
     MeshKind mesh = MeshKind::Quad;
-    Vector2 size{1, 1};        // world units
+    Vector2 size{1, 1};         // world units
     float cornerRadius = 0.2f;  // rounded box, world units
 
     void Draw(DrawContext& context) override;

@@ -10,8 +10,12 @@ std::vector<Renderer*>& Registry() {
 }
 }  // namespace
 
-void Renderer::OnEnable() { Registry().push_back(this); }
-void Renderer::OnDisable() { std::erase(Registry(), this); }
+void Renderer::OnEnable() {
+    Registry().push_back(this);
+}
+void Renderer::OnDisable() {
+    std::erase(Registry(), this);
+}
 
 std::vector<Renderer*> Renderer::Enabled(const Scene* scene) {
     std::vector<Renderer*> out;

@@ -43,8 +43,8 @@ float Remap(float t, const float from[4], const float to[4]) {
 }
 }  // namespace
 
-void DrawSliced(DrawContext& context, const Matrix4& localToWorld, Rect r, const Sprite& sprite, float unitsPerPixel,
-                Color color, bool fillCenter) {
+void DrawSliced(DrawContext& context, const Matrix4& localToWorld, Rect r, const Sprite& sprite,
+                float unitsPerPixel, Color color, bool fillCenter) {
     Slices s = Compute(r, sprite, unitsPerPixel);
     Vector2 pos[16], uv[16];
     for (int j = 0; j < 4; ++j)

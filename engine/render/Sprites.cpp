@@ -17,7 +17,9 @@ std::unordered_map<std::string, std::unique_ptr<Sprite>>& Cache() {
 }
 
 // Anti-aliased coverage of a shape from the signed distance (pixels, negative inside).
-float Coverage(float distance) { return Mathf::Clamp01(0.5f - distance); }
+float Coverage(float distance) {
+    return Mathf::Clamp01(0.5f - distance);
+}
 
 float RoundedRectDistance(float x, float y, float w, float h, float radius) {
     float qx = std::fabs(x - w / 2) - (w / 2 - radius);
@@ -63,30 +65,37 @@ std::unique_ptr<Sprite> FromPixels(const std::string& name, Pixels&& px) {
     return sprite;
 }
 
-Color White(float alpha) { return {1, 1, 1, alpha}; }
+Color White(float alpha) {
+    return {1, 1, 1, alpha};
+}
 
 std::unique_ptr<Sprite> BuiltIn(const std::string& name) {
     if (name == "white-square") return MakeSprite(name, 8, 8, [](int, int) { return Color::white(); }, {});
     if (name == "circle")
-        return MakeSprite(name, 128, 128, [](int x, int y) {
-            return White(Coverage(Vector2{x + 0.5f - 64, y + 0.5f - 64}.Length() - 63));
-        }, {});
+        return MakeSprite(name, 128, 128,
+                          [](int x, int y) {
+                              return White(Coverage(Vector2{x + 0.5f - 64, y + 0.5f - 64}.Length() - 63));
+                          },
+                          {});
     if (name == "rounded-panel")
-        return MakeSprite(name, 96, 96, [](int x, int y) {
-            return White(Coverage(RoundedRectDistance(x + 0.5f, y + 0.5f, 96, 96, 28)));
-        }, {32, 32, 32, 32});
+        return MakeSprite(
+            name, 96, 96,
+            [](int x, int y) { return White(Coverage(RoundedRectDistance(x + 0.5f, y + 0.5f, 96, 96, 28))); },
+            {32, 32, 32, 32});
     if (name == "rounded-box")
-        return MakeSprite(name, 64, 64, [](int x, int y) {
-            return White(Coverage(RoundedRectDistance(x + 0.5f, y + 0.5f, 64, 64, 16)));
-        }, {20, 20, 20, 20});
+        return MakeSprite(
+            name, 64, 64,
+            [](int x, int y) { return White(Coverage(RoundedRectDistance(x + 0.5f, y + 0.5f, 64, 64, 16))); },
+            {20, 20, 20, 20});
     if (name == "flask")  // outline, 8 px stroke
-        return MakeSprite(name, 160, 220, [](int x, int y) {
-            return White(Coverage(std::fabs(FlaskDistance(x + 0.5f, y + 0.5f)) - 4));
-        }, {});
+        return MakeSprite(
+            name, 160, 220,
+            [](int x, int y) { return White(Coverage(std::fabs(FlaskDistance(x + 0.5f, y + 0.5f)) - 4)); },
+            {});
     if (name == "flask-fill")  // the inside of the outline, for the liquid
-        return MakeSprite(name, 160, 220, [](int x, int y) {
-            return White(Coverage(FlaskDistance(x + 0.5f, y + 0.5f) + 4));
-        }, {});
+        return MakeSprite(name, 160, 220,
+                          [](int x, int y) { return White(Coverage(FlaskDistance(x + 0.5f, y + 0.5f) + 4)); },
+                          {});
     return nullptr;
 }
 
@@ -169,6 +178,8 @@ const Sprite* Sprites::Generate(const std::string& name, int width, int height, 
     return slot.get();
 }
 
-void Sprites::ClearCache() { Cache().clear(); }
+void Sprites::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace Engine

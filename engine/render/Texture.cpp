@@ -17,13 +17,17 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
     pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
 }
 
-Texture::~Texture() { Released().push_back(id_); }
+Texture::~Texture() {
+    Released().push_back(id_);
+}
 
 float Texture::AlphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     return pixels_[(static_cast<size_t>(y) * width_ + x) * 4 + 3] / 255.0f;
 }
 
-std::vector<uint32_t> Texture::TakeReleased() { return std::exchange(Released(), {}); }
+std::vector<uint32_t> Texture::TakeReleased() {
+    return std::exchange(Released(), {});
+}
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -221,7 +222,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     r.updating = true;
     Sweep(true);
     // Tweens built from callbacks in this loop go to `fresh`, so `running` keeps its size and storage.
-    TickAll(r.running, deltaTime, unscaledDeltaTime);
+    TickAll(r.running, std::max(0.0f, deltaTime), std::max(0.0f, unscaledDeltaTime));
     r.updating = false;
 }
 

@@ -103,10 +103,6 @@ bool Apply(TweenRecord& t, float playhead) {
     float v[4];
     switch (t.kind) {
         case TweenKind::Lerp:
-            if (t.lanes == 1 && t.pointer) {  // the common case, kept short
-                *static_cast<float*>(t.pointer) = t.from[0] * (1 - e) + t.to[0] * e;
-                return true;
-            }
             for (int i = 0; i < 4; ++i) v[i] = t.from[i] * (1 - e) + t.to[i] * e;
             break;
         case TweenKind::Path: Store(PathPoint(t.Cold(), e), v); break;
@@ -290,7 +286,7 @@ void Finish(Playable& p) {
 // Advances a begun record by `dt` seconds, through as many loops as that covers.
 void Play(Playable& p, float dt) {
     for (;;) {
-        const float from = p.passStart || !p.isSequence ? -1 : Playhead(p);  // tweens only need `to`
+        const float from = p.passStart ? -1 : Playhead(p);
         const float room = p.duration - p.position;
         bool loopEnd = dt >= room;
         if (loopEnd) {
@@ -319,6 +315,12 @@ void Play(Playable& p, float dt) {
 bool TargetGone(const Playable& p) { return p.hasTarget && !p.targetHandle.Alive(); }
 
 void Tick(Playable& p, float deltaTime) {
+    // Most of the time: a plain tween in the middle of a loop.
+    if (p.begun && !p.paused && !p.isSequence && !p.hasOnUpdate && p.position + deltaTime < p.duration) {
+        p.position += deltaTime;
+        if (!Apply(static_cast<TweenRecord&>(p), Playhead(p))) MarkDead(p);
+        return;
+    }
     if (!p.started) {
         p.started = true;
         deltaTime = 0;  // the first update only starts it
@@ -342,18 +344,8 @@ void Tick(Playable& p, float deltaTime) {
 }  // namespace
 
 void TickAll(const std::vector<Playable*>& running, float deltaTime, float unscaledDeltaTime) {
-    // Each tween's work is short next to fetching its record, so fetch a few records ahead.
-    constexpr size_t kAhead = 8;
-    const size_t n = running.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) {
-            const char* next = reinterpret_cast<const char*>(running[i + kAhead]);
-            __builtin_prefetch(next);
-            __builtin_prefetch(next + sizeof(TweenRecord) - 1);
-        }
-        Playable* p = running[i];
+    for (Playable* p : running)
         if (p->live) Tick(*p, p->unscaled ? unscaledDeltaTime : deltaTime);
-    }
 }
 
 void Kill(Playable& p, bool complete) {

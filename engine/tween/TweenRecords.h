@@ -54,7 +54,7 @@ struct SequenceCold : Cold {
 };
 
 // What an update reads of tweens and sequences alike. Records live in pools for the whole run and
-// are reused; a record dies by losing `live`, and is freed only at the start of an update, so
+// are reused; a record dies by losing `live` and is freed later, never while a callback runs, so
 // `live` is a safe test after any callback.
 struct Playable {
     Playable() = default;

@@ -31,11 +31,19 @@ void Canvas::Awake() {
     if (!rectTransform()) Log::Warning("Canvas on ", gameObject()->Path(), " needs an interface object");
     Refresh();
 }
-void Canvas::OnEnable() { Registry().push_back(this); }
-void Canvas::OnDisable() { std::erase(Registry(), this); }
-void Canvas::Update() { Refresh(); }
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+}
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
+void Canvas::Update() {
+    Refresh();
+}
 
-bool Canvas::isRootCanvas() const { return CanvasAbove(gameObject()) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return CanvasAbove(gameObject()) == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
@@ -53,9 +61,13 @@ int Canvas::EffectiveSortingOrder() const {
     return c->sortingOrder;
 }
 
-float Canvas::scaleFactor() const { return ScreenScale(); }
+float Canvas::scaleFactor() const {
+    return ScreenScale();
+}
 
-Vector2 Canvas::size() const { return RawInput::screenSize / ScreenScale(); }
+Vector2 Canvas::size() const {
+    return RawInput::screenSize / ScreenScale();
+}
 
 void Canvas::Refresh() {
     RectTransform* rt = rectTransform();
@@ -69,11 +81,17 @@ void Canvas::Refresh() {
     rt->SetLocalScale({s, s, 1});
 }
 
-Vector2 Canvas::ScreenToCanvas(Vector2 screen) const { return (screen - RawInput::screenSize / 2) / ScreenScale(); }
+Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
+    return (screen - RawInput::screenSize / 2) / ScreenScale();
+}
 
-Vector2 Canvas::CanvasToScreen(Vector2 p) const { return p * ScreenScale() + RawInput::screenSize / 2; }
+Vector2 Canvas::CanvasToScreen(Vector2 p) const {
+    return p * ScreenScale() + RawInput::screenSize / 2;
+}
 
-Canvas* Canvas::Of(const GameObject* object) { return object ? object->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Canvas::Of(const GameObject* object) {
+    return object ? object->GetComponentInParent<Canvas>() : nullptr;
+}
 
 namespace {
 void RefreshFor(RectTransform* rect) {
@@ -114,8 +132,9 @@ std::vector<Canvas*> Canvas::DrawOrder(const Scene* scene) {
     std::vector<Canvas*> out;
     for (Canvas* c : Registry())
         if (c->scene() == scene && CanvasWalk::SortsItself(c)) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->EffectiveSortingOrder() < b->EffectiveSortingOrder(); });
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+    });
     return out;
 }
 

@@ -18,7 +18,9 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-inline bool SortsItself(const Canvas* c) { return c->isRootCanvas() || c->overrideSorting; }
+inline bool SortsItself(const Canvas* c) {
+    return c->isRootCanvas() || c->overrideSorting;
+}
 
 // Alpha and clip that apply to `object` from everything above it (its own groups and masks not included).
 inline void Inherited(const GameObject* object, float& alpha, std::optional<Rect>& clip) {
@@ -41,7 +43,8 @@ void Walk(GameObject* object, const Canvas* owner, float alpha, std::optional<Re
     if (!object->activeSelf() || object->IsDestroying()) return;
     for (auto& c : object->components()) {
         if (!c->enabled()) continue;
-        if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && canvas != owner && SortsItself(canvas))
+        if (auto* canvas = dynamic_cast<const Canvas*>(c.get());
+            canvas && canvas != owner && SortsItself(canvas))
             return;
         if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()))
             alpha = (group->ignoreParentGroups ? 1.0f : alpha) * group->alpha;
@@ -51,7 +54,8 @@ void Walk(GameObject* object, const Canvas* owner, float alpha, std::optional<Re
     }
     if (skipHidden && (alpha <= 0.0f || (clip && (clip->width <= 0 || clip->height <= 0)))) return;
     visit(object, alpha, clip);
-    for (size_t i = 0; i < object->ChildCount(); ++i) Walk(object->Child(i), owner, alpha, clip, skipHidden, visit);
+    for (size_t i = 0; i < object->ChildCount(); ++i)
+        Walk(object->Child(i), owner, alpha, clip, skipHidden, visit);
 }
 
 // Walks one canvas that sorts itself, from its object.

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
+Canvas* Graphic::canvas() const {
+    return Canvas::Of(gameObject());
+}
 
 bool Graphic::ContainsScreenPoint(Vector2 screen) const {
     RectTransform* rt = rectTransform();

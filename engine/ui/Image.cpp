@@ -10,7 +10,9 @@
 namespace Engine {
 namespace {
 // Canvas units per sprite pixel: a sprite of 100 pixels per unit draws pixel for unit.
-float UnitsPerPixel(const Sprite& s) { return s.pixelsPerUnit > 0 ? 100.0f / s.pixelsPerUnit : 1.0f; }
+float UnitsPerPixel(const Sprite& s) {
+    return s.pixelsPerUnit > 0 ? 100.0f / s.pixelsPerUnit : 1.0f;
+}
 
 Rect FitAspect(Rect r, const Sprite* sprite) {
     if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0 || r.width <= 0 || r.height <= 0) return r;
@@ -41,7 +43,8 @@ void DrawRadial(DrawContext& ctx, const Matrix4& m, Rect r, const Texture* tex, 
     int count = 0;
     rim[count++] = SquarePoint(start);
     float end = start + sweep;
-    float corner = clockwise ? std::floor((start - 45) / 90) * 90 + 45 : std::ceil((start - 45) / 90) * 90 + 45;
+    float corner =
+        clockwise ? std::floor((start - 45) / 90) * 90 + 45 : std::ceil((start - 45) / 90) * 90 + 45;
     while (count < 6 && (clockwise ? corner > end : corner < end)) {
         rim[count++] = SquarePoint(corner);
         corner += clockwise ? -90.0f : 90.0f;

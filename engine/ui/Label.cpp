@@ -39,7 +39,8 @@ public:
         pixels_ += PixelsOf(value);
         order_.emplace_front(key, std::move(value));
         index_[key] = order_.begin();
-        while (order_.size() > 1 && (order_.size() > kCapacity || pixels_ > kMaxPixels)) Drop(std::prev(order_.end()));
+        while (order_.size() > 1 && (order_.size() > kCapacity || pixels_ > kMaxPixels))
+            Drop(std::prev(order_.end()));
     }
 
 private:
@@ -63,8 +64,12 @@ TextCache& Cache() {
     return cache;
 }
 
-int HorizontalOf(TextAnchor a) { return static_cast<int>(a) % 3; }
-int VerticalOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
+int HorizontalOf(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}
+int VerticalOf(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 
 float CanvasScale(const GameObject* object) {
     const Canvas* canvas = Canvas::Of(object);
@@ -72,14 +77,22 @@ float CanvasScale(const GameObject* object) {
 }
 }  // namespace
 
-long Label::RenderCount() { return g_renderCount; }
+long Label::RenderCount() {
+    return g_renderCount;
+}
 
 void Label::Rebuild(int pixelSize, float widthPixels) {
     // Without colour tags the text renders white and takes its colour when drawn, so colour
     // changes and fades cost nothing.
     bool maybeColored = richText && text.find("<color=") != std::string::npos;
-    Key key{text, pixelSize, wordWrap ? static_cast<int>(std::lround(widthPixels)) : 0,
-            maybeColored ? color.WithAlpha(1) : Color::white(), bold, wordWrap, richText, alignment};
+    Key key{text,
+            pixelSize,
+            wordWrap ? static_cast<int>(std::lround(widthPixels)) : 0,
+            maybeColored ? color.WithAlpha(1) : Color::white(),
+            bold,
+            wordWrap,
+            richText,
+            alignment};
     if (built_ && key == key_) return;
     key_ = key;
     built_ = true;
@@ -89,8 +102,9 @@ void Label::Rebuild(int pixelSize, float widthPixels) {
     tintable_ = !colored;
     if (tintable_)
         for (TextRun& run : runs) run.color = Color::white();
-    std::string cacheKey = key.text + '\x1f' + std::to_string(key.pixelSize) + '/' + std::to_string(key.widthPixels) + '/' +
-                           std::to_string(HorizontalOf(alignment)) + (bold ? "b" : "r") + (richText ? "t" : "p");
+    std::string cacheKey = key.text + '\x1f' + std::to_string(key.pixelSize) + '/' +
+                           std::to_string(key.widthPixels) + '/' + std::to_string(HorizontalOf(alignment)) +
+                           (bold ? "b" : "r") + (richText ? "t" : "p");
     if (!tintable_) {
         char rgb[16];
         std::snprintf(rgb, sizeof rgb, "#%02X%02X%02X", static_cast<int>(color.r * 255 + 0.5f),
@@ -123,7 +137,8 @@ void Label::Draw(DrawContext& ctx) {
     Matrix4 m = rt->WorldMatrix();
     // Off screen: not even the text is laid out.
     Vector2 lo = m.MultiplyPoint({r.x, r.y, 0}).xy(), hi = lo;
-    for (Vector3 p : {Vector3{r.x + r.width, r.y, 0}, Vector3{r.x, r.y + r.height, 0}, Vector3{r.x + r.width, r.y + r.height, 0}}) {
+    for (Vector3 p : {Vector3{r.x + r.width, r.y, 0}, Vector3{r.x, r.y + r.height, 0},
+                      Vector3{r.x + r.width, r.y + r.height, 0}}) {
         Vector2 q = m.MultiplyPoint(p).xy();
         lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
         hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};

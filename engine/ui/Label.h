@@ -11,9 +11,15 @@
 namespace Engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 class Label : public Graphic {
@@ -45,7 +51,7 @@ private:
     Key key_;
     bool built_ = false;
     TextureHandle texture_;
-    Vector2 textPixels_;  // size of the text block in pixels
+    Vector2 textPixels_;    // size of the text block in pixels
     bool tintable_ = true;  // rendered in white (no rich colours): colour applied when drawing
 };
 

@@ -10,10 +10,10 @@ bool NamedColor(std::string_view name, Color& out) {
         std::string_view name;
         uint32_t rgb;
     };
-    static constexpr Named kNames[] = {{"red", 0xFF0000},     {"green", 0x008000}, {"blue", 0x0000FF},
-                                       {"white", 0xFFFFFF},   {"black", 0x000000}, {"yellow", 0xFFFF00},
-                                       {"orange", 0xFFA500},  {"grey", 0x808080},  {"gray", 0x808080},
-                                       {"cyan", 0x00FFFF},    {"magenta", 0xFF00FF}, {"purple", 0x800080}};
+    static constexpr Named kNames[] = {{"red", 0xFF0000},    {"green", 0x008000},   {"blue", 0x0000FF},
+                                       {"white", 0xFFFFFF},  {"black", 0x000000},   {"yellow", 0xFFFF00},
+                                       {"orange", 0xFFA500}, {"grey", 0x808080},    {"gray", 0x808080},
+                                       {"cyan", 0x00FFFF},   {"magenta", 0xFF00FF}, {"purple", 0x800080}};
     for (const Named& n : kNames)
         if (n.name == name) {
             out = Color::Hex(n.rgb);
@@ -23,7 +23,8 @@ bool NamedColor(std::string_view name, Color& out) {
 }
 
 bool ParseColor(std::string_view value, Color& out) {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
     if (value.empty()) return false;
     if (value[0] != '#') return NamedColor(value, out);
     std::string hex(value.substr(1));
@@ -70,7 +71,8 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
             size_t j = i;
             while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == space) ++j;
             // Words of neighbouring runs with no space between them form one word when wrapping.
-            tokens.push_back({std::string(s.substr(i, j - i)), run.color, space ? Token::Space : Token::Word});
+            tokens.push_back(
+                {std::string(s.substr(i, j - i)), run.color, space ? Token::Space : Token::Word});
             i = j;
         }
     }
@@ -111,7 +113,8 @@ std::vector<TextRun> ParseRich(std::string_view text, Color base, bool* colored)
     return runs;
 }
 
-std::vector<std::vector<TextRun>> Wrap(const std::vector<TextRun>& runs, float maxWidth, const Measure& measure) {
+std::vector<std::vector<TextRun>> Wrap(const std::vector<TextRun>& runs, float maxWidth,
+                                       const Measure& measure) {
     std::vector<std::vector<TextRun>> lines(1);
     float width = 0;
     std::vector<const Token*> pendingSpaces;
@@ -138,7 +141,8 @@ std::vector<std::vector<TextRun>> Wrap(const std::vector<TextRun>& runs, float m
         // The whole word, including pieces in other colours glued to it.
         float wordWidth = measure(tok.text);
         size_t last = t;
-        while (last + 1 < tokens.size() && tokens[last + 1].kind == Token::Word) wordWidth += measure(tokens[++last].text);
+        while (last + 1 < tokens.size() && tokens[last + 1].kind == Token::Word)
+            wordWidth += measure(tokens[++last].text);
         float spaceWidth = 0;
         for (const Token* s : pendingSpaces) spaceWidth += measure(s->text);
         bool lineEmpty = lines.back().empty();

@@ -16,6 +16,7 @@ std::vector<TextRun> ParseRich(std::string_view text, Color base, bool* colored 
 // Lines at '\n' and, when maxWidth > 0, at spaces so that no line is wider than maxWidth; a word
 // wider than a line is broken between characters.
 using Measure = std::function<float(std::string_view)>;
-std::vector<std::vector<TextRun>> Wrap(const std::vector<TextRun>& runs, float maxWidth, const Measure& measure);
+std::vector<std::vector<TextRun>> Wrap(const std::vector<TextRun>& runs, float maxWidth,
+                                       const Measure& measure);
 
 }  // namespace Engine::TextLayout

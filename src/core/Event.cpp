@@ -2,9 +2,10 @@
 
 namespace Tavorin {
 
+// Left empty, so that a removal from a static object destroyed later at exit finds nothing.
 EventBase::~EventBase() {
-    delete list_.load();
-    FreeChain(retired_.load());
+    delete list_.exchange(nullptr);
+    FreeChain(retired_.exchange(nullptr));
 }
 
 size_t EventBase::Count() {

@@ -96,14 +96,15 @@ private:
 
     std::shared_ptr<const DeviceClip> Converted(const AudioClip& clip) {
         auto& slot = DeviceCopy(clip);
-        if (auto existing = std::static_pointer_cast<const DeviceClip>(slot); existing && existing->deviceSerial == serial_)
+        if (auto existing = std::static_pointer_cast<const DeviceClip>(slot);
+            existing && existing->deviceSerial == serial_)
             return existing;
         auto copy = std::make_shared<DeviceClip>();
         copy->deviceSerial = serial_;
         std::vector<int16_t> s16 = clip.ToInt16();
         SDL_AudioCVT cvt;
-        int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), clip.frequency(),
-                                      format_, static_cast<Uint8>(channels_), frequency_);
+        int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()),
+                                      clip.frequency(), format_, static_cast<Uint8>(channels_), frequency_);
         if (built < 0) {
             Log::Warning("audio: cannot convert ", clip.name(), ": ", SDL_GetError());
             return nullptr;
@@ -157,6 +158,8 @@ bool Start() {
     return true;
 }
 
-void Stop() { AudioDevice::Install(nullptr); }
+void Stop() {
+    AudioDevice::Install(nullptr);
+}
 
 }  // namespace Engine::SdlAudio

@@ -19,16 +19,18 @@ struct State {
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::set<std::string> reported;  // fonts that failed, logged once
 };
+// Never destroyed: fonts still open at exit stay reachable instead of being cut loose.
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State;
+    return *s;
 }
 
 TTF_Font* Open(const char* path, int size) {
     State& s = S();
     if (!s.ttfReady) {
         if (TTF_Init() != 0) {
-            if (s.reported.insert("ttf").second) Log::Error("Fonts: cannot start the font library: ", TTF_GetError());
+            if (s.reported.insert("ttf").second)
+                Log::Error("Fonts: cannot start the font library: ", TTF_GetError());
             return nullptr;
         }
         s.ttfReady = true;
@@ -36,15 +38,20 @@ TTF_Font* Open(const char* path, int size) {
     auto key = std::make_pair(std::string(path), size);
     if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(path, size);
-    if (!font && s.reported.insert(path).second) Log::Error("Fonts: cannot open ", path, ": ", TTF_GetError());
+    if (!font && s.reported.insert(path).second)
+        Log::Error("Fonts: cannot open ", path, ": ", TTF_GetError());
     if (font) s.fonts[key] = font;
     return font;
 }
 }  // namespace
 
-TTF_Font* Text(int pixelSize, bool bold) { return Open(bold ? kBold : kRegular, std::max(1, pixelSize)); }
+TTF_Font* Text(int pixelSize, bool bold) {
+    return Open(bold ? kBold : kRegular, std::max(1, pixelSize));
+}
 
-TTF_Font* Emoji() { return Open(kEmoji, kEmojiSize); }
+TTF_Font* Emoji() {
+    return Open(kEmoji, kEmojiSize);
+}
 
 void Close() {
     State& s = S();

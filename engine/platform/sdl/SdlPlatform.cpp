@@ -38,24 +38,26 @@ struct State {
     bool quitSent = false;
     std::chrono::steady_clock::time_point nextFrame{};
 };
+// Never destroyed: a platform still up at exit keeps its resources reachable.
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State;
+    return *s;
 }
 
 SDL_Texture* Upload(const Texture* texture) {
     State& s = S();
     if (auto it = s.textures.find(texture->Id()); it != s.textures.end()) return it->second;
-    SDL_Texture* t = SDL_CreateTexture(s.renderer, s.textureFormat, SDL_TEXTUREACCESS_STATIC, texture->width(),
-                                       texture->height());
+    SDL_Texture* t = SDL_CreateTexture(s.renderer, s.textureFormat, SDL_TEXTUREACCESS_STATIC,
+                                       texture->width(), texture->height());
     if (!t) {
-        Log::Error("Platform: cannot create a ", texture->width(), " x ", texture->height(), " texture: ", SDL_GetError());
+        Log::Error("Platform: cannot create a ", texture->width(), " x ", texture->height(),
+                   " texture: ", SDL_GetError());
         s.textures[texture->Id()] = nullptr;
         return nullptr;
     }
     std::vector<uint8_t> converted(static_cast<size_t>(texture->width()) * texture->height() * 4);
-    SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->Pixels(), texture->width() * 4,
-                      s.textureFormat, converted.data(), texture->width() * 4);
+    SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->Pixels(),
+                      texture->width() * 4, s.textureFormat, converted.data(), texture->width() * 4);
     SDL_UpdateTexture(t, nullptr, converted.data(), texture->width() * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -109,11 +111,21 @@ void Execute(const DrawList& list) {
 // Window coordinates to drawable pixels with the origin at the bottom left.
 Vector2 FromWindow(int x, int y) {
     State& s = S();
-    int ww = 1, wh = 1;
-    if (s.window) SDL_GetWindowSize(s.window, &ww, &wh);
     Vector2 px = Platform::ScreenSize();
+    int ww = static_cast<int>(px.x), wh = static_cast<int>(px.y);  // headless: no window, pixels
+    if (s.window) SDL_GetWindowSize(s.window, &ww, &wh);
     float sx = px.x / std::max(ww, 1), sy = px.y / std::max(wh, 1);
     return {x * sx, px.y - y * sy};
+}
+
+// Whether a window can be shown at all; asked before SDL probes drivers, which prints noise
+// without a display.
+bool HaveDisplay() {
+#ifdef __linux__
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        return false;
+#endif
+    return true;
 }
 
 Vector2 FromTouch(float nx, float ny) {
@@ -161,28 +173,41 @@ bool Platform::Init(const PlatformOptions& options) {
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (!HaveDisplay()) {
+            Log::Error("Platform: no display to open a window on");
+            return false;
+        }
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("Platform: cannot start video: ", SDL_GetError());
         SDL_Quit();
         return false;
     }
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.headless && (driver == "offscreen" || driver == "dummy")) {
+        Log::Error("Platform: no display to open a window on (video driver ", driver, ")");
+        SDL_Quit();
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Log::Warning("Platform: no audio: ", SDL_GetError());
 
     if (options.headless) {
-        s.surface = SDL_CreateRGBSurfaceWithFormat(0, kHeadlessWidth, kHeadlessHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        s.surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kHeadlessWidth, kHeadlessHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         s.renderer = s.surface ? SDL_CreateSoftwareRenderer(s.surface) : nullptr;
     } else {
         s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     options.windowWidth, options.windowHeight,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (s.window) {
-            s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            s.renderer =
+                SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         }
     }
     if (!s.renderer) {
-        Log::Error("Platform: cannot create ", options.headless ? "the offscreen surface" : "a window", ": ", SDL_GetError());
+        Log::Error("Platform: cannot create ", options.headless ? "the offscreen surface" : "a window", ": ",
+                   SDL_GetError());
         DestroyAll();
         SDL_Quit();
         return false;
@@ -206,8 +231,12 @@ void Platform::Shutdown() {
     s.initialized = false;
 }
 
-bool Platform::IsInitialized() { return S().initialized; }
-bool Platform::IsHeadless() { return S().headless; }
+bool Platform::IsInitialized() {
+    return S().initialized;
+}
+bool Platform::IsHeadless() {
+    return S().headless;
+}
 
 Vector2 Platform::ScreenSize() {
     State& s = S();
@@ -232,7 +261,8 @@ bool Platform::PumpEvents(Scene& scene) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                RawInput::PushPointer({0, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                RawInput::PushPointer({0,
+                                       e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
                                        FromWindow(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
@@ -246,7 +276,9 @@ bool Platform::PumpEvents(Scene& scene) {
             case SDL_FINGERDOWN: {
                 if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
                 int id = 1;  // the lowest id no finger holds
-                while (std::any_of(s.fingers.begin(), s.fingers.end(), [&](auto& f) { return f.second == id; })) ++id;
+                while (
+                    std::any_of(s.fingers.begin(), s.fingers.end(), [&](auto& f) { return f.second == id; }))
+                    ++id;
                 s.fingers[e.tfinger.fingerId] = id;
                 RawInput::PushPointer({id, PointerPhase::Down, FromTouch(e.tfinger.x, e.tfinger.y)});
                 break;
@@ -318,7 +350,8 @@ bool Platform::SaveScreenshot(Scene& scene, const std::string& pngPath) {
     px.width = static_cast<int>(size.x);
     px.height = static_cast<int>(size.y);
     px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
-    bool read = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4) == 0;
+    bool read =
+        SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4) == 0;
     SDL_RenderPresent(s.renderer);
     std::string error = read ? "" : SDL_GetError();
     if (read && PixelSource::SavePng(pngPath, px, error)) return true;
@@ -329,7 +362,8 @@ bool Platform::SaveScreenshot(Scene& scene, const std::string& pngPath) {
 void Platform::WaitForNextFrame(int targetFps) {
     using clock = std::chrono::steady_clock;
     State& s = S();
-    auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / std::max(targetFps, 1)));
+    auto period = std::chrono::duration_cast<clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(targetFps, 1)));
     auto now = clock::now();
     // Fallen behind by more than a frame (or first call): start counting from now.
     if (now > s.nextFrame + period)

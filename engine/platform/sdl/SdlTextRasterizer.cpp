@@ -85,7 +85,8 @@ TextureHandle TextRasterizer::Render(const std::vector<std::vector<TextRun>>& li
     std::vector<uint8_t> rgba(static_cast<size_t>(maxWidth) * height * 4);
     SDL_LockSurface(target);
     for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[static_cast<size_t>(y) * maxWidth * 4], static_cast<uint8_t*>(target->pixels) + y * target->pitch,
+        std::memcpy(&rgba[static_cast<size_t>(y) * maxWidth * 4],
+                    static_cast<uint8_t*>(target->pixels) + y * target->pitch,
                     static_cast<size_t>(maxWidth) * 4);
     SDL_UnlockSurface(target);
     SDL_FreeSurface(target);
@@ -93,6 +94,8 @@ TextureHandle TextRasterizer::Render(const std::vector<std::vector<TextRun>>& li
     return std::make_shared<Texture>(maxWidth, height, std::move(rgba));
 }
 
-void TextRasterizer::Shutdown() { SdlFonts::Close(); }
+void TextRasterizer::Shutdown() {
+    SdlFonts::Close();
+}
 
 }  // namespace Engine

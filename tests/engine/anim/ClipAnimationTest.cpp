@@ -57,7 +57,8 @@ TEST_F(ClipAnimationTest, CustomClipPlaysToItsEndThenCallsBack) {
 TEST_F(ClipAnimationTest, StopAndReplaceSkipTheCallbackLoopsKeepGoing) {
     int done = 0;
     anim->AddClip("a", 1, [](GameObject*, float) {});
-    anim->AddClip("b", 1, [](GameObject*, float) {}, true);
+    anim->AddClip(
+        "b", 1, [](GameObject*, float) {}, true);
     anim->Play("a", [&] { ++done; });
     Run(0.5f);
     anim->Stop();

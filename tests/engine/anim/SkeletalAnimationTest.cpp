@@ -16,13 +16,20 @@ struct SkeletalAnimationTest : ::testing::Test {
     void SetUp() override {
         Time::Reset();
         SkeletonData::Register("critter", {
-            {"walk", 1.0f, [](SkeletonPose& p, float t) { p.Move("leg", {t, 0, 0}); }},
-            {"jump", 0.5f, [](SkeletonPose& p, float t) { p.Move("", {0, t, 0}); }},
-            {"idle", 2.0f, [](SkeletonPose& p, float t) {
-                 p.Rotate("body/head", {0, 0, 10 * t});
-                 p.Scale("leg", 2);
-             }},
-        });
+                                              {"walk", 1.0f,
+                                               [](SkeletonPose& p, float t) {
+                                                   p.Move("leg", {t, 0, 0});
+                                               }},
+                                              {"jump", 0.5f,
+                                               [](SkeletonPose& p, float t) {
+                                                   p.Move("", {0, t, 0});
+                                               }},
+                                              {"idle", 2.0f,
+                                               [](SkeletonPose& p, float t) {
+                                                   p.Rotate("body/head", {0, 0, 10 * t});
+                                                   p.Scale("leg", 2);
+                                               }},
+                                          });
         root = scene.CreateObject("critter");
         GameObject* body = scene.CreateObject("body", root);
         head = scene.CreateObject("head", body)->transform();
@@ -165,7 +172,9 @@ TEST_F(SkeletalAnimationTest, UnknownNamesWarnAndChangeNothing) {
     EXPECT_EQ(other->CurrentAnimation(0), "");
 
     // A clip posing a bone that is not there warns once.
-    SkeletonData::Register("broken", {{"wave", 1, [](SkeletonPose& p, float t) { p.Move("arm", {t, 0, 0}); }}});
+    SkeletonData::Register("broken", {{"wave", 1, [](SkeletonPose& p, float t) {
+                                           p.Move("arm", {t, 0, 0});
+                                       }}});
     auto* broken = scene.CreateObject("statue")->AddComponent<SkeletalAnimation>();
     broken->SetSkeletonData("broken");
     broken->SetAnimation(0, "wave", true);

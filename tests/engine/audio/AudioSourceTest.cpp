@@ -38,7 +38,8 @@ struct FakeDevice : AudioDevice {
 };
 
 std::shared_ptr<const AudioClip> Silence(const char* name, float seconds) {
-    return std::make_shared<const AudioClip>(name, 1, std::vector<float>(size_t(seconds * AudioClip::kSampleRate)));
+    return std::make_shared<const AudioClip>(name, 1,
+                                             std::vector<float>(size_t(seconds * AudioClip::kSampleRate)));
 }
 
 struct AudioSourceTest : ::testing::Test {

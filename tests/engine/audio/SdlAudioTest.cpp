@@ -40,7 +40,8 @@ TEST(SdlAudioTest, PlaysStopsAndGivesEachSourceAChannel) {
     device->Stop(voices[11]);
     EXPECT_FALSE(device->IsPlaying(voices[11]));
     // A one-shot ends on the device by itself.
-    for (int i = 0; i < 200 && device->IsPlaying(voices[0]); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 200 && device->IsPlaying(voices[0]); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(device->IsPlaying(voices[0]));
     for (int v : voices) device->CloseVoice(v);
     EXPECT_EQ(device->OpenVoice(), 0);

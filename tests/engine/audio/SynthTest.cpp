@@ -30,7 +30,11 @@ AudioClip Render(uint32_t seed) {
     Buffer b(1.0f, 2);
     b.Add(Voice{.wave = Wave::Noise, .duration = 0.5f, .lowPass = 2000, .seed = seed}, 0);
     b.Add(Bubbles{.duration = 0.8f, .rate = 40, .seed = seed}, 0.1f);
-    b.Add(Voice{.wave = Wave::Saw, .frequency = 220, .sweepTo = 440, .duration = 0.3f, .vibratoRate = 5,
+    b.Add(Voice{.wave = Wave::Saw,
+                .frequency = 220,
+                .sweepTo = 440,
+                .duration = 0.3f,
+                .vibratoRate = 5,
                 .vibratoDepth = 0.5f},
           Pattern("C4 - E4+G4 .", 0.5f), 120);
     b.Echo(0.2f, 0.4f, 0.3f);
@@ -64,8 +68,9 @@ TEST(SynthTest, EnvelopeShape) {
     Envelope e{.attack = 0.1f, .decay = 0.2f, .sustain = 0.5f, .release = 0.4f};
     struct Case {
         float t, hold, level;
-    } cases[] = {{-0.1f, 1, 0}, {0.05f, 1, 0.5f}, {0.1f, 1, 1}, {0.5f, 1, 0.5f}, {1.0f, 1, 0.5f},
-                 {1.2f, 1, 0.5f * 0.25f}, {1.4f, 1, 0}, {0.05f, 0.05f, 0.5f}, {0.25f, 0.05f, 0.125f}};
+    } cases[] = {{-0.1f, 1, 0},   {0.05f, 1, 0.5f},     {0.1f, 1, 1},
+                 {0.5f, 1, 0.5f}, {1.0f, 1, 0.5f},      {1.2f, 1, 0.5f * 0.25f},
+                 {1.4f, 1, 0},    {0.05f, 0.05f, 0.5f}, {0.25f, 0.05f, 0.125f}};
     for (const Case& c : cases) EXPECT_NEAR(e.At(c.t, c.hold), c.level, 1e-4) << c.t << " " << c.hold;
 }
 

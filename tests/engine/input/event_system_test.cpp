@@ -27,9 +27,9 @@ struct WorldDragger : DragCounter {
     }
 };
 
-using EventSystemTest = InputFixture;
+using InputEventSystem = InputFixture;
 
-TEST_F(EventSystemTest, TapOnAButtonRunsItsHandlersInOrderAndBubblesFromChildren) {
+TEST_F(InputEventSystem, TapOnAButtonRunsItsHandlersInOrderAndBubblesFromChildren) {
     Image* button = AddImage("button", {100, 100, 200, 100});
     button->gameObject()->AddComponent<Probe>(&log);
     AddImage("label", {120, 120, 50, 50}, button->gameObject());
@@ -48,7 +48,7 @@ TEST_F(EventSystemTest, TapOnAButtonRunsItsHandlersInOrderAndBubblesFromChildren
     EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
 }
 
-TEST_F(EventSystemTest, WhatCoversAButtonDecidesWhoGetsTheTap) {
+TEST_F(InputEventSystem, WhatCoversAButtonDecidesWhoGetsTheTap) {
     struct Case {
         const char* label;
         bool raycastTarget, blocksRaycasts, interactable;
@@ -81,7 +81,7 @@ TEST_F(EventSystemTest, WhatCoversAButtonDecidesWhoGetsTheTap) {
     }
 }
 
-TEST_F(EventSystemTest, RaycastAllOrdersCanvasesHierarchyAndWorldFrontToBack) {
+TEST_F(InputEventSystem, RaycastAllOrdersCanvasesHierarchyAndWorldFrontToBack) {
     AddImage("back", {0, 0, 400, 400});
     GameObject* panel = AddImage("panel", {50, 50, 300, 300})->gameObject();
     AddImage("icon", {100, 100, 100, 100}, panel);
@@ -115,7 +115,7 @@ TEST_F(EventSystemTest, RaycastAllOrdersCanvasesHierarchyAndWorldFrontToBack) {
     EXPECT_FALSE(events->Raycast({150, 150}).isValid());
 }
 
-TEST_F(EventSystemTest, DragMovesAWorldObjectThroughTheCamera) {
+TEST_F(InputEventSystem, DragMovesAWorldObjectThroughTheCamera) {
     GameObject* crate = scene.CreateObject("crate");
     crate->AddComponent<BoxCollider>();
     auto* dragger = crate->AddComponent<WorldDragger>();
@@ -135,7 +135,7 @@ TEST_F(EventSystemTest, DragMovesAWorldObjectThroughTheCamera) {
     EXPECT_EQ(dragger->begins, 1);
 }
 
-TEST_F(EventSystemTest, DragStartsPastTheThresholdAndCancelsThePressOfAChild) {
+TEST_F(InputEventSystem, DragStartsPastTheThresholdAndCancelsThePressOfAChild) {
     Image* list = AddImage("list", {0, 0, 750, 800});
     auto* dragger = list->gameObject()->AddComponent<DragCounter>();
     Image* button = AddImage("button", {100, 100, 200, 100}, list->gameObject());
@@ -169,7 +169,7 @@ TEST_F(EventSystemTest, DragStartsPastTheThresholdAndCancelsThePressOfAChild) {
     EXPECT_EQ(log, (std::vector<std::string>{"button.Exit"})) << "no click after the press was taken away";
 }
 
-TEST_F(EventSystemTest, SlidingOffAndBackSendsExitAndEnterAndReleaseOverTheButtonClicks) {
+TEST_F(InputEventSystem, SlidingOffAndBackSendsExitAndEnterAndReleaseOverTheButtonClicks) {
     AddImage("button", {100, 100, 200, 100})->gameObject()->AddComponent<Probe>(&log);
     Down({150, 150});
     MoveTo({500, 500});
@@ -187,7 +187,7 @@ TEST_F(EventSystemTest, SlidingOffAndBackSendsExitAndEnterAndReleaseOverTheButto
         << "released elsewhere: up without click";
 }
 
-TEST_F(EventSystemTest, FingersAreTrackedIndependently) {
+TEST_F(InputEventSystem, FingersAreTrackedIndependently) {
     AddImage("a", {0, 0, 300, 300})->gameObject()->AddComponent<Probe>(&log);
     AddImage("b", {400, 0, 300, 300})->gameObject()->AddComponent<Probe>(&log);
     Down({100, 100}, 1);
@@ -207,7 +207,7 @@ TEST_F(EventSystemTest, FingersAreTrackedIndependently) {
     EXPECT_EQ(events->GetPointerEventData(1), nullptr) << "a lifted finger is forgotten";
 }
 
-TEST_F(EventSystemTest, MouseHoverAndDoubleClick) {
+TEST_F(InputEventSystem, MouseHoverAndDoubleClick) {
     AddImage("a", {0, 0, 300, 300})->gameObject()->AddComponent<Probe>(&log);
     MoveTo({100, 100}, 0);
     Tick();
@@ -223,7 +223,7 @@ TEST_F(EventSystemTest, MouseHoverAndDoubleClick) {
     EXPECT_EQ(log.back(), "a.Exit");
 }
 
-TEST_F(EventSystemTest, ObjectsDestroyedOrDisabledMidPressAreSkipped) {
+TEST_F(InputEventSystem, ObjectsDestroyedOrDisabledMidPressAreSkipped) {
     Image* a = AddImage("a", {0, 0, 300, 300});
     a->gameObject()->AddComponent<Probe>(&log);
     Down({100, 100});
@@ -244,7 +244,7 @@ TEST_F(EventSystemTest, ObjectsDestroyedOrDisabledMidPressAreSkipped) {
     EXPECT_EQ(EventSystem::current(), nullptr);
 }
 
-TEST_F(EventSystemTest, KeysAreValidForTheFrame) {
+TEST_F(InputEventSystem, KeysAreValidForTheFrame) {
     RawInput::PushKey({"C", true});
     Tick();
     EXPECT_TRUE(Input::GetKeyDown("C"));

@@ -8,9 +8,9 @@ using namespace InputTest;
 
 namespace {
 
-using GesturesTest = InputFixture;
+using InputGestures = InputFixture;
 
-TEST_F(GesturesTest, PinchScaleFromTwoFingersAndFromTheWheel) {
+TEST_F(InputGestures, PinchScaleFromTwoFingersAndFromTheWheel) {
     Down({300, 600}, 1);
     Down({400, 600}, 2);
     Tick();
@@ -39,7 +39,7 @@ TEST_F(GesturesTest, PinchScaleFromTwoFingersAndFromTheWheel) {
     EXPECT_FLOAT_EQ(Gestures::GetPinchScale({}, 0.1f), 1) << "the wheel lasts one frame";
 }
 
-TEST_F(GesturesTest, TwistAndDeltaOfTwoFingers) {
+TEST_F(InputGestures, TwistAndDeltaOfTwoFingers) {
     Down({300, 600}, 1);
     Down({400, 600}, 2);
     Tick();
@@ -54,7 +54,7 @@ TEST_F(GesturesTest, TwistAndDeltaOfTwoFingers) {
     EXPECT_FLOAT_EQ(Gestures::GetTwistDegrees({fingers[0]}), 0);
 }
 
-TEST_F(GesturesTest, TapSwipeAndAgeOfAFinger) {
+TEST_F(InputGestures, TapSwipeAndAgeOfAFinger) {
     std::vector<std::string> events;
     float upAge = -1;
     const SignalToken tokens[] = {
@@ -104,7 +104,7 @@ TEST_F(GesturesTest, TapSwipeAndAgeOfAFinger) {
     Gestures::OnFingerUp.Remove(tokens[3]);
 }
 
-TEST_F(GesturesTest, FingersStartedOverTheInterfaceCanBeIgnored) {
+TEST_F(InputGestures, FingersStartedOverTheInterfaceCanBeIgnored) {
     AddImage("panel", {0, 0, 750, 300});
     Down({100, 100}, 1);
     Down({100, 900}, 2);
@@ -120,7 +120,7 @@ TEST_F(GesturesTest, FingersStartedOverTheInterfaceCanBeIgnored) {
     EXPECT_TRUE(Gestures::GetFingers(false, false, 3).empty()) << "not exactly three fingers";
 }
 
-TEST_F(GesturesTest, DragCameraFollowsTheFingerWithinItsAxisLimits) {
+TEST_F(InputGestures, DragCameraFollowsTheFingerWithinItsAxisLimits) {
     auto* drag = camera->gameObject()->AddComponent<DragCamera>();
     auto* limitX = camera->gameObject()->AddComponent<AxisConstraint>();
     limitX->axis = AxisConstraint::Axis::X;
@@ -162,7 +162,7 @@ TEST_F(GesturesTest, DragCameraFollowsTheFingerWithinItsAxisLimits) {
     EXPECT_NEAR(camera->transform()->position().x, 0, 1e-4f);
 }
 
-TEST_F(GesturesTest, DragCameraOnTheGroundPlaneMovesInXAndZ) {
+TEST_F(InputGestures, DragCameraOnTheGroundPlaneMovesInXAndZ) {
     // Looking down at 45 degrees from above the ground.
     camera->orthographic = false;
     camera->transform()->SetPosition({0, 10, -10});
@@ -177,7 +177,7 @@ TEST_F(GesturesTest, DragCameraOnTheGroundPlaneMovesInXAndZ) {
     EXPECT_NEAR(moved.x, 0, 1e-3f);
 }
 
-TEST_F(GesturesTest, PinchZoomChangesTheFieldOfViewWithinItsLimits) {
+TEST_F(InputGestures, PinchZoomChangesTheFieldOfViewWithinItsLimits) {
     camera->orthographic = false;
     camera->fieldOfView = 66;
     auto* pinch = camera->gameObject()->AddComponent<PinchZoomFov>();
@@ -223,7 +223,7 @@ TEST_F(GesturesTest, PinchZoomChangesTheFieldOfViewWithinItsLimits) {
     EXPECT_FLOAT_EQ(camera->fieldOfView, 100);
 }
 
-TEST_F(GesturesTest, FingerDeltaTurnsAnObjectByHand) {
+TEST_F(InputGestures, FingerDeltaTurnsAnObjectByHand) {
     GameObject* animal = scene.CreateObject("animal");
     auto* rotate = animal->AddComponent<ManualRotate>();
     auto* multi = camera->gameObject()->AddComponent<MultiFingerUpdate>();
@@ -246,7 +246,7 @@ TEST_F(GesturesTest, FingerDeltaTurnsAnObjectByHand) {
     EXPECT_NEAR(animal->transform()->TransformPoint({0, 0, -1}).x, std::sin(10 * kDeg2Rad), 1e-4f);
 }
 
-TEST_F(GesturesTest, SelectableByFingerReportsTouchesOnItsCollider) {
+TEST_F(InputGestures, SelectableByFingerReportsTouchesOnItsCollider) {
     GameObject* animal = scene.CreateObject("animal");
     GameObject* body = scene.CreateObject("body", animal);
     body->AddComponent<SphereCollider>()->radius = 1;

@@ -12,11 +12,11 @@ using namespace Engine;
 namespace {
 
 // A row of colliders in front of the origin, looking along +z.
-struct PhysicsQueries : ::testing::Test {
+struct InputPhysicsQueries : ::testing::Test {
     Scene scene;
     GameObject* hidden = nullptr;
 
-    PhysicsQueries() {
+    InputPhysicsQueries() {
         Add<BoxCollider>("box", {0, 0, 5});  // 2 x 2 x 2: faces at z 4 and 6
         Add<SphereCollider>("sphere", {5, 0, 5})->radius = 1;
         Add<CircleCollider2D>("circle", {-5, 0, 0})->radius = 1;
@@ -47,7 +47,7 @@ struct RayCase {
     float distance;
 };
 
-TEST_F(PhysicsQueries, RaycastFindsTheNearestColliderOfTheMask) {
+TEST_F(InputPhysicsQueries, RaycastFindsTheNearestColliderOfTheMask) {
     const LayerMask noGround = Physics::kAllLayers & ~(LayerMask{1} << Physics::NameToLayer("Ground"));
     const RayCase cases[] = {
         {"box front face, inactive box in front ignored", {0, 0, -10}, {0, 0, 1}, Physics::kInfinity,
@@ -84,7 +84,7 @@ TEST_F(PhysicsQueries, RaycastFindsTheNearestColliderOfTheMask) {
     }
 }
 
-TEST_F(PhysicsQueries, HitNormalsFaceTheRay) {
+TEST_F(InputPhysicsQueries, HitNormalsFaceTheRay) {
     auto side = Physics::Raycast({-3, 0, 5}, {1, 0, 0});
     ASSERT_TRUE(side);
     EXPECT_NEAR(side->normal.x, -1, 1e-4f);
@@ -98,7 +98,7 @@ TEST_F(PhysicsQueries, HitNormalsFaceTheRay) {
     EXPECT_GT(turned->normal.y, 0);
 }
 
-TEST_F(PhysicsQueries, RaycastAllListsHitsNearestFirstAndSkipsInactiveObjects) {
+TEST_F(InputPhysicsQueries, RaycastAllListsHitsNearestFirstAndSkipsInactiveObjects) {
     auto hits = Physics::RaycastAll({-3, 0, 5}, {1, 0, 0});
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0].gameObject->name, "box");
@@ -113,7 +113,7 @@ TEST_F(PhysicsQueries, RaycastAllListsHitsNearestFirstAndSkipsInactiveObjects) {
     EXPECT_FALSE(Physics::Raycast({0, 0, -10}, {0, 0, 1}));
 }
 
-TEST_F(PhysicsQueries, OverlapSphereSeesVolumesAndOverlapCircleSeesDiscs) {
+TEST_F(InputPhysicsQueries, OverlapSphereSeesVolumesAndOverlapCircleSeesDiscs) {
     auto names = [](const std::vector<Collider*>& cs) {
         std::string out;
         for (Collider* c : cs) out += (out.empty() ? "" : ",") + c->gameObject()->name;
@@ -134,7 +134,7 @@ TEST_F(PhysicsQueries, OverlapSphereSeesVolumesAndOverlapCircleSeesDiscs) {
     EXPECT_EQ(names(Physics::OverlapCircle({0, 0}, 0.5f)), "") << "boxes are not discs";
 }
 
-TEST(PhysicsLayers, NamesAndMasks) {
+TEST(InputPhysicsLayers, NamesAndMasks) {
     EXPECT_EQ(Physics::NameToLayer("Default"), 0);
     EXPECT_EQ(Physics::LayerToName(Physics::NameToLayer("UI")), "UI");
     for (const char* name : {"Animal", "Ground", "Decor", "Cell"}) {

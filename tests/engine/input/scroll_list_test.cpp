@@ -34,11 +34,11 @@ struct Source : ScrollListDataSource {
     }
 };
 
-struct ScrollListTest : InputFixture {
+struct InputScrollList : InputFixture {
     Source source;
     ScrollList* list = nullptr;
 
-    ScrollListTest() {
+    InputScrollList() {
         source.scene = &scene;
         // A 400-unit viewport from y = 300 to 700, full width.
         GameObject* viewport = scene.CreateUIObject("list", canvasObject);
@@ -64,7 +64,7 @@ struct ScrollListTest : InputFixture {
     }
 };
 
-TEST_F(ScrollListTest, RecyclesCellsWhileScrolling) {
+TEST_F(InputScrollList, RecyclesCellsWhileScrolling) {
     Tick();  // Start loads the list
     EXPECT_EQ(list->CellCount(), 100);
     EXPECT_FLOAT_EQ(list->ContentHeight(), 10000);
@@ -82,7 +82,7 @@ TEST_F(ScrollListTest, RecyclesCellsWhileScrolling) {
     EXPECT_NE(list->gameObject()->GetComponent<RectMask>(), nullptr) << "partly shown cells are clipped";
 }
 
-TEST_F(ScrollListTest, ReloadKeepsOrResetsThePosition) {
+TEST_F(InputScrollList, ReloadKeepsOrResetsThePosition) {
     Tick();
     list->SetScrollPosition(1234);
     list->Reload();
@@ -101,7 +101,7 @@ TEST_F(ScrollListTest, ReloadKeepsOrResetsThePosition) {
     EXPECT_LE(source.created, 6);
 }
 
-TEST_F(ScrollListTest, DragScrollsCoastsAndStopsAtTheEnds) {
+TEST_F(InputScrollList, DragScrollsCoastsAndStopsAtTheEnds) {
     Tick();
     Drag({375, 400}, {375, 600}, 4);  // finger up: towards the end of the list
     const float afterDrag = list->ScrollPosition();
@@ -129,7 +129,7 @@ TEST_F(ScrollListTest, DragScrollsCoastsAndStopsAtTheEnds) {
     EXPECT_FLOAT_EQ(list->ScrollPosition(), 0);
 }
 
-TEST_F(ScrollListTest, CellsTakeTapsButADragGoesToTheList) {
+TEST_F(InputScrollList, CellsTakeTapsButADragGoesToTheList) {
     source.log = &log;
     Tick();
     Tap({375, 650});  // cell 0 spans y 600..700
@@ -150,7 +150,7 @@ TEST_F(ScrollListTest, CellsTakeTapsButADragGoesToTheList) {
     EXPECT_NE(std::find(log.begin(), log.end(), "cell.Click"), log.end());
 }
 
-TEST_F(ScrollListTest, BadAnswersFromTheSourceAreReported) {
+TEST_F(InputScrollList, BadAnswersFromTheSourceAreReported) {
     struct Bad : ScrollListDataSource {
         int NumberOfCells() override { return 3; }
         float CellSize(int i) override { return i == 1 ? -5.0f : 100.0f; }

@@ -9,11 +9,11 @@ using namespace InputTest;
 
 namespace {
 
-struct SliderTest : InputFixture {
+struct InputSlider : InputFixture {
     Slider* slider = nullptr;
     std::vector<float> heard;
 
-    SliderTest() {
+    InputSlider() {
         // A 500-wide track from x = 100 to 600, with a fill area and a handle area that span it.
         Image* track = AddImage("slider", {100, 100, 500, 50});
         slider = track->gameObject()->AddComponent<Slider>();
@@ -31,7 +31,7 @@ struct SliderTest : InputFixture {
     }
 };
 
-TEST_F(SliderTest, PressAndDragSetTheValueAndMoveFillAndHandle) {
+TEST_F(InputSlider, PressAndDragSetTheValueAndMoveFillAndHandle) {
     Down({350, 125});
     Tick();
     EXPECT_NEAR(slider->value(), 0.5f, 1e-4f);
@@ -49,7 +49,7 @@ TEST_F(SliderTest, PressAndDragSetTheValueAndMoveFillAndHandle) {
     EXPECT_NEAR(slider->fillRect->anchorMax.x, 0.25f, 1e-4f);
 }
 
-TEST_F(SliderTest, WholeNumbersRangeAndDirection) {
+TEST_F(InputSlider, WholeNumbersRangeAndDirection) {
     slider->minValue = 0;
     slider->maxValue = 10;
     slider->wholeNumbers = true;
@@ -67,7 +67,7 @@ TEST_F(SliderTest, WholeNumbersRangeAndDirection) {
     EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, 1);
 }
 
-TEST_F(SliderTest, NonInteractableSliderOrGroupIgnoresThePointer) {
+TEST_F(InputSlider, NonInteractableSliderOrGroupIgnoresThePointer) {
     slider->interactable = false;
     Tap({350, 125});
     EXPECT_FLOAT_EQ(slider->value(), 0);
@@ -81,9 +81,9 @@ TEST_F(SliderTest, NonInteractableSliderOrGroupIgnoresThePointer) {
     EXPECT_NEAR(slider->value(), 0.5f, 1e-4f);
 }
 
-using ToggleTest = InputFixture;
+using InputToggle = InputFixture;
 
-TEST_F(ToggleTest, ClickFlipsAndShowsTheCheckMark) {
+TEST_F(InputToggle, ClickFlipsAndShowsTheCheckMark) {
     Image* box = AddImage("toggle", {100, 100, 80, 80});
     auto* toggle = box->gameObject()->AddComponent<Toggle>();
     Image* check = AddImage("check", {110, 110, 60, 60}, box->gameObject());
@@ -108,7 +108,7 @@ TEST_F(ToggleTest, ClickFlipsAndShowsTheCheckMark) {
     EXPECT_TRUE(toggle->isOn());
 }
 
-TEST_F(ToggleTest, GroupKeepsOneOn) {
+TEST_F(InputToggle, GroupKeepsOneOn) {
     auto* group = canvasObject->AddComponent<ToggleGroup>();
     Toggle* a = AddImage("a", {0, 0, 100, 100})->gameObject()->AddComponent<Toggle>();
     Toggle* b = AddImage("b", {200, 0, 100, 100})->gameObject()->AddComponent<Toggle>();

@@ -33,7 +33,8 @@ struct RenderFixture : ::testing::Test {
 
     // An interface object whose rectangle covers [x, x + w] x [y, y + h] pixels from the bottom-left
     // corner of its parent (the canvas: the screen).
-    GameObject* Place(const std::string& name, float x, float y, float w, float h, GameObject* parent = nullptr) {
+    GameObject* Place(const std::string& name, float x, float y, float w, float h,
+                      GameObject* parent = nullptr) {
         GameObject* o = scene.CreateUIObject(name, parent ? parent : canvasObject);
         o->rectTransform()->Place({0, 0}, {x, y}, {w, h}, {0, 0});
         return o;

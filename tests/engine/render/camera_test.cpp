@@ -37,13 +37,13 @@ TEST_P(RenderCameraTest, WorldScreenRoundTripAndRay) {
     EXPECT_NEAR(ray.direction.Length(), 1, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RenderCameraTest,
-                         ::testing::Values(CameraCase{"OrthoStraight", true, {0, 0, -10}, {}, {1.5f, -2, 3}},
-                                           CameraCase{"OrthoTurned", true, {1, 2, -5}, {10, 30, 5}, {2, 1, 4}},
-                                           CameraCase{"PerspectiveStraight", false, {0, 0, -10}, {}, {1, 2, 0}},
-                                           CameraCase{"PerspectiveLookingDown", false, {0, 8, -12}, {35, -20, 0},
-                                                      {-1, 0, 2}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderCameraTest,
+    ::testing::Values(CameraCase{"OrthoStraight", true, {0, 0, -10}, {}, {1.5f, -2, 3}},
+                      CameraCase{"OrthoTurned", true, {1, 2, -5}, {10, 30, 5}, {2, 1, 4}},
+                      CameraCase{"PerspectiveStraight", false, {0, 0, -10}, {}, {1, 2, 0}},
+                      CameraCase{"PerspectiveLookingDown", false, {0, 8, -12}, {35, -20, 0}, {-1, 0, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderFixture, CameraMapsKnownPointsToPixels) {
     Camera* camera = AddCamera(Color::black());

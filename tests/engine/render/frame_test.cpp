@@ -30,7 +30,8 @@ struct RenderFrameTest : RenderFixture {
 
 TEST_F(RenderFrameTest, SpritesOfOneTextureShareABatchAndOffScreenOnesAreDropped) {
     AddCamera(Color::black());
-    for (int i = 0; i < 50; ++i) AddSprite("circle", {i * 0.1f - 2.5f, 0, 0})->transform()->SetLocalEulerAngles({0, 0, i * 7.0f});
+    for (int i = 0; i < 50; ++i)
+        AddSprite("circle", {i * 0.1f - 2.5f, 0, 0})->transform()->SetLocalEulerAngles({0, 0, i * 7.0f});
     AddSprite("circle", {100, 0, 0});  // far right of the view
     Frame();
     EXPECT_EQ(GeometryCommands(), 1);
@@ -41,9 +42,9 @@ TEST_F(RenderFrameTest, SpritesOfOneTextureShareABatchAndOffScreenOnesAreDropped
 TEST_F(RenderFrameTest, WorldSortsByOrderThenDistanceAndCanvasesDrawLast) {
     Camera* camera = AddCamera(Color::Hex(0x102030));
     camera->orthographic = false;
-    AddSprite("white-square", {0, 0, 5}, 1);   // front order wins over distance
-    AddSprite("circle", {0, 0, 20});           // far
-    AddSprite("rounded-box", {0, 0, 2});       // near
+    AddSprite("white-square", {0, 0, 5}, 1);  // front order wins over distance
+    AddSprite("circle", {0, 0, 20});          // far
+    AddSprite("rounded-box", {0, 0, 2});      // near
     AddImage(Place("over", 0, 0, 10, 10), "flask", Color::white());
     Frame();
     std::vector<const Texture*> order;
@@ -51,10 +52,9 @@ TEST_F(RenderFrameTest, WorldSortsByOrderThenDistanceAndCanvasesDrawLast) {
         if (c.kind == DrawCommand::Kind::Geometry) order.push_back(c.texture);
     ASSERT_EQ(list.commands().front().kind, DrawCommand::Kind::Clear);
     EXPECT_EQ(list.commands().front().clearColor, Color::Hex(0x102030));
-    EXPECT_EQ(order, (std::vector<const Texture*>{Sprites::Get("circle")->texture.get(),
-                                                  Sprites::Get("rounded-box")->texture.get(),
-                                                  Sprites::Get("white-square")->texture.get(),
-                                                  Sprites::Get("flask")->texture.get()}));
+    EXPECT_EQ(order, (std::vector<const Texture*>{
+                         Sprites::Get("circle")->texture.get(), Sprites::Get("rounded-box")->texture.get(),
+                         Sprites::Get("white-square")->texture.get(), Sprites::Get("flask")->texture.get()}));
 }
 
 TEST_F(RenderFrameTest, MaterialColourFollowsTintThenColourWithEmission) {

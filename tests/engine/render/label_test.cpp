@@ -1,7 +1,8 @@
+#include "engine/ui/Label.h"
+
 #include "RenderFixture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuilder.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/TextLayout.h"
 
 namespace RenderTest {
@@ -16,7 +17,9 @@ TEST(RenderTextLayoutTest, ParsesColourTags) {
     const Case cases[] = {
         {"plain", {{"plain", 0x111111}}, false},
         {"a <color=#FF0000>red</color> b", {{"a ", 0x111111}, {"red", 0xFF0000}, {" b", 0x111111}}, true},
-        {"<color=red>x<color=#00FF00>y</color>z</color>", {{"x", 0xFF0000}, {"y", 0x00FF00}, {"z", 0xFF0000}}, true},
+        {"<color=red>x<color=#00FF00>y</color>z</color>",
+         {{"x", 0xFF0000}, {"y", 0x00FF00}, {"z", 0xFF0000}},
+         true},
         {"<color=nope>x</color>", {{"<color=nope>x</color>", 0x111111}}, false},  // unknown: kept
         {"1 < 2 <b>", {{"1 < 2 <b>", 0x111111}}, false},
         {"<color=\"#0000FF\">q", {{"q", 0x0000FF}}, true},  // unclosed: to the end
@@ -71,7 +74,7 @@ TEST_F(RenderLabelTest, RendersTextOnlyWhenItChanges) {
     long rendered = Label::RenderCount();
     Frame();
     EXPECT_EQ(Label::RenderCount(), rendered);  // unchanged text: cached texture
-    label->color = Color::Hex(0xE53935);       // plain text takes its colour when drawn
+    label->color = Color::Hex(0xE53935);        // plain text takes its colour when drawn
     label->color.a = 0.3f;
     Frame();
     EXPECT_EQ(Label::RenderCount(), rendered);

@@ -25,7 +25,8 @@ struct RenderScreenshotTest : RenderFixture {
     void TearDown() override { Platform::Shutdown(); }
 
     void Shoot() {
-        auto path = std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()) + ".png");
+        auto path =
+            std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()) + ".png");
         ASSERT_TRUE(Platform::SaveScreenshot(scene, path.string()));
         std::string error;
         ASSERT_TRUE(PixelSource::LoadPng(path.string(), shot, error)) << error;
@@ -89,14 +90,14 @@ TEST_F(RenderScreenshotTest, DemoSceneDrawsAtKnownPoints) {
 
     Shoot();
 
-    ExpectNear(At(641, 1067), 255, 0, 0);           // world square
-    ExpectNear(At(100, 100), 128, 128, 128, 2);     // white at half alpha over black
-    ExpectNear(At(700, 1300), 0x20, 0x30, 0x40);    // camera background
+    ExpectNear(At(641, 1067), 255, 0, 0);         // world square
+    ExpectNear(At(100, 100), 128, 128, 128, 2);   // white at half alpha over black
+    ExpectNear(At(700, 1300), 0x20, 0x30, 0x40);  // camera background
     auto colourful = [](Rgba p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 30; };
     EXPECT_GT(CountIn(200, 50, 150, 150, colourful), 6000);  // the dog's face
     auto dark = [](Rgba p) { return p.r < 90 && p.g < 90 && p.b < 90; };
-    EXPECT_GT(CountIn(400, 50, 300, 100, dark), 300);        // the label's glyphs
-    EXPECT_EQ(CountIn(400, 50, 20, 100, dark), 0);           // centred: the left margin is clear
+    EXPECT_GT(CountIn(400, 50, 300, 100, dark), 300);  // the label's glyphs
+    EXPECT_EQ(CountIn(400, 50, 20, 100, dark), 0);     // centred: the left margin is clear
     // Sliced panel: rounded corner shows the background, straight edges and middle are white.
     ExpectNear(At(51, 501), 0x20, 0x30, 0x40);
     ExpectNear(At(52, 600), 255, 255, 255);

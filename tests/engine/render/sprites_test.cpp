@@ -6,7 +6,8 @@ namespace {
 
 TEST(RenderSpritesTest, FindsShapesEmojiAndReportsUnknownNamesOnce) {
     int warnings = 0;
-    auto previous = Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    auto previous =
+        Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
     EXPECT_EQ(Sprites::Get("no-such-sprite-here"), nullptr);
     EXPECT_EQ(Sprites::Get("no-such-sprite-here"), nullptr);
     EXPECT_EQ(warnings, 1);
@@ -29,11 +30,13 @@ TEST(RenderSpritesTest, FindsShapesEmojiAndReportsUnknownNamesOnce) {
 }
 
 TEST(RenderSpritesTest, GeneratedSpriteKeepsItsPointerWhenRemade) {
-    const Sprite* a = Sprites::Generate("test-gradient", 4, 2, [](int x, int) { return Color(x / 3.0f, 0, 0, 1); });
+    const Sprite* a =
+        Sprites::Generate("test-gradient", 4, 2, [](int x, int) { return Color(x / 3.0f, 0, 0, 1); });
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(Sprites::Get("test-gradient"), a);
     EXPECT_EQ(a->texture->Pixels()[3 * 4], 255);  // red of the last pixel of the top row
-    const Sprite* b = Sprites::Generate("test-gradient", 8, 8, [](int, int y) { return Color(0, 0, 0, y < 4 ? 0.0f : 1.0f); });
+    const Sprite* b = Sprites::Generate("test-gradient", 8, 8,
+                                        [](int, int y) { return Color(0, 0, 0, y < 4 ? 0.0f : 1.0f); });
     EXPECT_EQ(a, b);
     EXPECT_EQ(b->size.x, 8);
     EXPECT_FLOAT_EQ(b->AlphaAt({0.5f, 0.9f}), 1);  // v from the bottom: the top rows are opaque
