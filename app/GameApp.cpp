@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsSaver.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Canvas.h"
@@ -137,6 +138,7 @@ int RunGame(Options o) {
     {
         Engine::Scene scene;
         scene.render = false;  // drawing is done below, so headless runs draw only screenshots
+        scene.CreateObject("app.prefs")->AddComponent<Engine::PrefsSaver>();
         BuildMainScene(scene, o);
         Host host(scene);
         std::unique_ptr<ScriptRunner> runner;

@@ -17,7 +17,8 @@ void BM_TweenUpdate(benchmark::State& state) {
     TweenManager::Reset();
     const int count = static_cast<int>(state.range(0));
     std::vector<float> values(count);
-    for (int i = 0; i < count; ++i) Tween::To(&values[i], 1.0f, 10.0f + i * 0.001f).SetLoops(-1, LoopType::Yoyo);
+    for (int i = 0; i < count; ++i)
+        Tween::To(&values[i], 1.0f, 10.0f + i * 0.001f).SetLoops(-1, LoopType::Yoyo);
     TweenManager::Update(kFrame, kFrame);  // starts them
     for (auto _ : state) {
         TweenManager::Update(kFrame, kFrame);

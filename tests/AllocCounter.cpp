@@ -24,16 +24,30 @@ constexpr size_t kDefault = alignof(std::max_align_t);
 }  // namespace
 
 namespace AllocCounter {
-size_t ThreadTotal() { return t_allocations; }
+size_t ThreadTotal() {
+    return t_allocations;
+}
 }  // namespace AllocCounter
 
 // Every form is replaced, so each allocation and its release pair up as malloc and free.
-void* operator new(size_t size) { return Allocate(size, kDefault); }
-void* operator new[](size_t size) { return Allocate(size, kDefault); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return TryAllocate(size, kDefault); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return TryAllocate(size, kDefault); }
-void* operator new(size_t size, std::align_val_t align) { return Allocate(size, size_t(align)); }
-void* operator new[](size_t size, std::align_val_t align) { return Allocate(size, size_t(align)); }
+void* operator new(size_t size) {
+    return Allocate(size, kDefault);
+}
+void* operator new[](size_t size) {
+    return Allocate(size, kDefault);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    return TryAllocate(size, kDefault);
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return TryAllocate(size, kDefault);
+}
+void* operator new(size_t size, std::align_val_t align) {
+    return Allocate(size, size_t(align));
+}
+void* operator new[](size_t size, std::align_val_t align) {
+    return Allocate(size, size_t(align));
+}
 void* operator new(size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
     return TryAllocate(size, size_t(align));
 }
@@ -41,15 +55,39 @@ void* operator new[](size_t size, std::align_val_t align, const std::nothrow_t&)
     return TryAllocate(size, size_t(align));
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}

@@ -10,8 +10,8 @@
 
 namespace Engine {
 
-void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
+void ParticleSystem::Start() {
+    if (playOnAwake && !playing_) Play();
 }
 
 void ParticleSystem::Play() {

@@ -14,11 +14,11 @@ struct Sprite;
 
 class ParticleSystem : public Renderer {
 public:
-    int burstCount = 10;     // emitted at once by Play()
-    float emissionRate = 0;  // per second while playing
-    float duration = 1;      // seconds of emission per play (emissionRate)
-    bool loop = false;       // emit for ever
-    bool playOnAwake = false;
+    int burstCount = 10;           // emitted at once by Play()
+    float emissionRate = 0;        // per second while playing
+    float duration = 1;            // seconds of emission per play (emissionRate)
+    bool loop = false;             // emit for ever
+    bool playOnAwake = false;      // plays when the object first updates
     float lifetime = 1;            // seconds
     Vector2 startSpeed{1, 2};      // range, units per second
     float startSize = 0.3f;        // units
@@ -42,7 +42,7 @@ public:
     void Clear();
     size_t ParticleCount() const { return particles_.size(); }
 
-    void Awake() override;
+    void Start() override;
     void Update() override;
     void Draw(DrawContext& context) override;
 

@@ -83,8 +83,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     GraphicRaycast::Raycast(scene(), screenPoint, out);
     if (Camera* cam = Camera::main()) {
         const Ray ray = cam->ScreenPointToRay(screenPoint);
-        for (const RaycastHit& hit :
-             Physics::RaycastAll(ray.origin, ray.direction, cam->farClip, worldEventMask & cam->cullingMask)) {
+        for (const RaycastHit& hit : Physics::RaycastAll(ray.origin, ray.direction, cam->farClip,
+                                                         worldEventMask & cam->cullingMask)) {
             RaycastResult r;
             r.gameObject = hit.gameObject;
             r.collider = hit.collider;
@@ -145,7 +145,8 @@ void EventSystem::Process() {
         if (!s.touchedThisFrame) still.push_back(id);
     ++dispatching_;
     for (int id : still)
-        if (auto it = pointers_.find(id); it != pointers_.end()) UpdateHover(it->second, it->second.data.position);
+        if (auto it = pointers_.find(id); it != pointers_.end())
+            UpdateHover(it->second, it->second.data.position);
     EndDispatch();
 }
 
@@ -189,8 +190,8 @@ void EventSystem::Dispatch(const RawPointer& p) {
             if (s.pressed) Release(s, p.position, cancelled);
             Gestures::PointerUp(p.id, p.position, cancelled);
             if (p.id != kMouseId) {
-                HandleEnterExit(pointers_.at(p.id).data, nullptr);
-                pointers_.erase(p.id);
+                HandleEnterExit(s.data, nullptr);
+                pointers_.erase(it);
             }
             break;
         }
@@ -223,19 +224,19 @@ void EventSystem::Press(PointerState& s, Vector2 position) {
     const bool selectionChanged = selectTarget != selected_.Get();
     if (selectionChanged) SetSelectedGameObject(nullptr);
 
-    GameObject* press =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     const double now = Time::unscaledTime;
     LastPress& last = lastPress_[d.pointerId];
-    d.clickCount = press && press == last.object.Get() && now - last.time < doubleClickTime ? last.count + 1 : 1;
+    d.clickCount =
+        press && press == last.object.Get() && now - last.time < doubleClickTime ? last.count + 1 : 1;
     last = {press, now, d.clickCount};
     d.clickTime = now;
     d.pointerPress = press;
     d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(d.pointerCurrentRaycast.gameObject.Get());
-    Send<IInitializePotentialDragHandler>(d.pointerDrag, [&](IInitializePotentialDragHandler& h) {
-        h.OnInitializePotentialDrag(d);
-    });
+    Send<IInitializePotentialDragHandler>(
+        d.pointerDrag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 
     if (selectionChanged && selectRef.Get()) SetSelectedGameObject(selectRef.Get());
 }
@@ -288,7 +289,8 @@ void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* target) {
         d.pointerEnter.Reset();
         for (auto& ref : leaving)
             if (GameObject* o = ref.Get())
-                ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+                ExecuteEvents::Execute<IPointerExitHandler>(
+                    o, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
         if (!target) return;
     }
     if (old == target) return;
@@ -301,7 +303,8 @@ void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* target) {
         GameObject* o = ref.Get();
         if (!o) continue;
         d.hovered.push_back(o);
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(o,
+                                                     [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
     }
 }
 
@@ -312,7 +315,8 @@ void EventSystem::CancelAll() {
         auto it = pointers_.find(id);
         if (it == pointers_.end()) continue;
         if (it->second.pressed) Release(it->second, it->second.data.position, true);
-        if (auto again = pointers_.find(id); again != pointers_.end()) HandleEnterExit(again->second.data, nullptr);
+        if (auto again = pointers_.find(id); again != pointers_.end())
+            HandleEnterExit(again->second.data, nullptr);
     }
     pointers_.clear();
     selected_.Reset();

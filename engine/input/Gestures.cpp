@@ -27,13 +27,16 @@ Finger* Find(int index) {
 float AverageSpread(const FingerList& fingers, bool last) {
     const Vector2 c = last ? Gestures::GetLastScreenCenter(fingers) : Gestures::GetScreenCenter(fingers);
     float sum = 0;
-    for (const Finger* f : fingers) sum += Vector2::Distance(last ? f->lastScreenPosition : f->screenPosition, c);
+    for (const Finger* f : fingers)
+        sum += Vector2::Distance(last ? f->lastScreenPosition : f->screenPosition, c);
     return sum / static_cast<float>(fingers.size());
 }
 
 }  // namespace
 
-const std::vector<Finger>& Gestures::Fingers() { return S().fingers; }
+const std::vector<Finger>& Gestures::Fingers() {
+    return S().fingers;
+}
 
 FingerList Gestures::GetFingers(bool ignoreStartedOverGui, bool ignoreIsOverGui, int requiredCount) {
     FingerList out;
@@ -47,7 +50,9 @@ FingerList Gestures::GetFingers(bool ignoreStartedOverGui, bool ignoreIsOverGui,
     return out;
 }
 
-const Finger* Gestures::FindFinger(int index) { return Find(index); }
+const Finger* Gestures::FindFinger(int index) {
+    return Find(index);
+}
 
 Vector2 Gestures::GetScreenCenter(const FingerList& fingers) {
     if (fingers.empty()) return {};
@@ -92,8 +97,12 @@ float Gestures::GetTwistDegrees(const FingerList& fingers) {
     return counted ? sum / static_cast<float>(counted) : 0;
 }
 
-float Gestures::WheelDelta() { return S().wheel; }
-bool Gestures::MouseOverGui() { return S().mouseOverGui; }
+float Gestures::WheelDelta() {
+    return S().wheel;
+}
+bool Gestures::MouseOverGui() {
+    return S().mouseOverGui;
+}
 
 float Gestures::ReferenceToScreen(float referencePixels) {
     const float width = RawInput::screenSize.x > 0 ? RawInput::screenSize.x : 750.0f;

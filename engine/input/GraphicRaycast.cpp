@@ -12,7 +12,9 @@
 namespace Engine {
 namespace {
 
-float Cross(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Cross(Vector2 a, Vector2 b, Vector2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 // Below a root canvas world units are screen pixels, so the world corners are the screen quad
 // (rotated or mirrored ones included).
@@ -42,7 +44,7 @@ struct Walk {
     void Visit(GameObject* object, const Matrix4& parentWorld, bool blocked, bool isRoot) {
         if (!object->activeSelf() || object->IsDestroying()) return;
         const Transform* transform = object->transform();
-        Graphic* graphics[4];
+        Graphic* graphics[4];  // an object carries one graphic, rarely two
         int graphicCount = 0;
         for (const auto& c : object->components()) {
             if (c.get() == transform || !c->enabled()) continue;
@@ -50,10 +52,12 @@ struct Walk {
             if (auto* g = dynamic_cast<Graphic*>(c.get())) {
                 if (g->raycastTarget && graphicCount < 4) graphics[graphicCount++] = g;
             } else if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
-                blocked = group->ignoreParentGroups ? !group->blocksRaycasts : blocked || !group->blocksRaycasts;
+                blocked =
+                    group->ignoreParentGroups ? !group->blocksRaycasts : blocked || !group->blocksRaycasts;
             } else if (auto* mask = dynamic_cast<RectMask*>(c.get())) {
                 if (!mask->ScreenRect().Contains(point)) return;  // clipped away: nothing below is hit here
-            } else if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !isRoot && CanvasWalk::SortsItself(canvas)) {
+            } else if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+                       canvas && !isRoot && CanvasWalk::SortsItself(canvas)) {
                 return;  // a nested canvas with its own sorting is visited in its own turn
             }
         }
@@ -101,7 +105,8 @@ void GraphicRaycast::Raycast(const Scene* scene, Vector2 screenPoint, std::vecto
         if (clip && !clip->Contains(screenPoint)) continue;
         GameObject* parent = root->parent();
         Walk walk{screenPoint, canvas->EffectiveSortingOrder(), out, firstOnly};
-        walk.Visit(root, root->transform()->ParentMatrix(), parent && !CanvasGroup::BlocksRaycasts(parent), true);
+        walk.Visit(root, root->transform()->ParentMatrix(), parent && !CanvasGroup::BlocksRaycasts(parent),
+                   true);
         if (walk.done) return;
     }
 }

@@ -18,7 +18,8 @@ KeyState& K() {
 
 bool SameKey(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
            });
 }
 
@@ -28,9 +29,15 @@ bool Contains(const std::vector<std::string>& list, std::string_view name) {
 
 }  // namespace
 
-bool Input::GetKey(std::string_view name) { return Contains(K().held, name); }
-bool Input::GetKeyDown(std::string_view name) { return Contains(K().down, name); }
-bool Input::GetKeyUp(std::string_view name) { return Contains(K().up, name); }
+bool Input::GetKey(std::string_view name) {
+    return Contains(K().held, name);
+}
+bool Input::GetKeyDown(std::string_view name) {
+    return Contains(K().down, name);
+}
+bool Input::GetKeyUp(std::string_view name) {
+    return Contains(K().up, name);
+}
 
 void Input::BeginFrame(const std::vector<RawKey>& keys) {
     KeyState& k = K();
@@ -48,6 +55,8 @@ void Input::BeginFrame(const std::vector<RawKey>& keys) {
     }
 }
 
-void Input::Reset() { K() = KeyState{}; }
+void Input::Reset() {
+    K() = KeyState{};
+}
 
 }  // namespace Engine

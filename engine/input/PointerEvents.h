@@ -37,9 +37,9 @@ public:
     Vector2 pressPosition;
     Vector2 delta;  // since the previous event of this pointer
 
-    Ref<GameObject> pointerEnter;  // the object under the pointer
-    Ref<GameObject> pointerPress;  // the object that took the press
-    Ref<GameObject> pointerDrag;   // the object that receives drag events
+    Ref<GameObject> pointerEnter;          // the object under the pointer
+    Ref<GameObject> pointerPress;          // the object that took the press
+    Ref<GameObject> pointerDrag;           // the object that receives drag events
     std::vector<Ref<GameObject>> hovered;  // pointerEnter and the ancestors that got enter
 
     RaycastResult pointerCurrentRaycast;
@@ -129,7 +129,8 @@ bool Execute(GameObject* object, Fn&& fn) {
     // Handlers may add or destroy components: take the list first and check each before the call.
     std::vector<std::pair<Ref<Component>, Handler*>> targets;
     for (const auto& c : object->components())
-        if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->isActiveAndEnabled()) targets.emplace_back(c.get(), h);
+        if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->isActiveAndEnabled())
+            targets.emplace_back(c.get(), h);
     for (auto& [ref, handler] : targets)
         if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) fn(*handler);
     return !targets.empty();

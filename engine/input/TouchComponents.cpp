@@ -17,7 +17,8 @@ Camera* ResolveCamera(Camera* chosen, const Component* self) {
 }
 
 // Where the screen point's ray crosses the plane; a ray along the plane falls back to `distance`.
-Vector3 PointOnPlane(const Camera* cam, Vector2 screen, Vector3 planePoint, Vector3 planeNormal, float distance) {
+Vector3 PointOnPlane(const Camera* cam, Vector2 screen, Vector3 planePoint, Vector3 planeNormal,
+                     float distance) {
     const Ray ray = cam->ScreenPointToRay(screen);
     const float denom = Vector3::Dot(ray.direction, planeNormal);
     if (std::fabs(denom) < 1e-6f) return ray.GetPoint(distance);
@@ -51,8 +52,10 @@ void DragCamera::Update() {
         planeNormal = camT->forward();
         planePoint = camT->position() + planeNormal * distance;
     }
-    const Vector3 from = PointOnPlane(cam, Gestures::GetLastScreenCenter(fingers), planePoint, planeNormal, distance);
-    const Vector3 to = PointOnPlane(cam, Gestures::GetScreenCenter(fingers), planePoint, planeNormal, distance);
+    const Vector3 from =
+        PointOnPlane(cam, Gestures::GetLastScreenCenter(fingers), planePoint, planeNormal, distance);
+    const Vector3 to =
+        PointOnPlane(cam, Gestures::GetScreenCenter(fingers), planePoint, planeNormal, distance);
     const Vector3 move = (from - to) * sensitivity;
     t->SetPosition(t->position() + move);
     // Smoothed, so that one jittery last frame does not decide the coasting speed.

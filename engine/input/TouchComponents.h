@@ -69,7 +69,7 @@ private:
 class MultiFingerUpdate : public Component {
 public:
     bool ignoreStartedOverGui = true;
-    int requiredFingerCount = 0;  // 0 = any number
+    int requiredFingerCount = 0;    // 0 = any number
     Signal<Vector2> onFingerDelta;  // screen pixels this frame
 
     void Update() override;

@@ -11,14 +11,19 @@ namespace {
 constexpr float kEpsilon = 1e-8f;
 }
 
-void Collider::OnEnable() { Physics::Register(this); }
-void Collider::OnDisable() { Physics::Unregister(this); }
+void Collider::OnEnable() {
+    Physics::Register(this);
+}
+void Collider::OnDisable() {
+    Physics::Unregister(this);
+}
 
 std::optional<RaycastHit> Collider::MakeHit(Vector3 point, Vector3 normal, float distance) const {
     return RaycastHit{point, normal, distance, const_cast<Collider*>(this), gameObject()};
 }
 
-std::optional<RaycastHit> BoxCollider::IntersectRay(Vector3 origin, Vector3 direction, float maxDistance) const {
+std::optional<RaycastHit> BoxCollider::IntersectRay(Vector3 origin, Vector3 direction,
+                                                    float maxDistance) const {
     // Slabs in the box's own space: the mapping is affine, so t stays a world distance.
     const Matrix4 world = transform()->WorldMatrix();
     const Matrix4 inv = world.Inverse();
@@ -64,14 +69,17 @@ bool BoxCollider::OverlapsSphere(Vector3 c, float r) const {
     return Vector3::Distance(world.MultiplyPoint(closest), c) <= r;
 }
 
-Vector3 SphereCollider::WorldCenter() const { return transform()->TransformPoint(center); }
+Vector3 SphereCollider::WorldCenter() const {
+    return transform()->TransformPoint(center);
+}
 
 float SphereCollider::WorldRadius() const {
     const Vector3 s = transform()->lossyScale();
     return radius * std::max({s.x, s.y, s.z});
 }
 
-std::optional<RaycastHit> SphereCollider::IntersectRay(Vector3 origin, Vector3 direction, float maxDistance) const {
+std::optional<RaycastHit> SphereCollider::IntersectRay(Vector3 origin, Vector3 direction,
+                                                       float maxDistance) const {
     const Vector3 c = WorldCenter();
     const float r = WorldRadius();
     const Vector3 oc = origin - c;
@@ -90,14 +98,17 @@ bool SphereCollider::OverlapsSphere(Vector3 c, float r) const {
     return Vector3::Distance(WorldCenter(), c) <= WorldRadius() + r;
 }
 
-Vector2 CircleCollider2D::WorldCenter() const { return transform()->TransformPoint(offset).xy(); }
+Vector2 CircleCollider2D::WorldCenter() const {
+    return transform()->TransformPoint(offset).xy();
+}
 
 float CircleCollider2D::WorldRadius() const {
     const Vector3 s = transform()->lossyScale();
     return radius * std::max(s.x, s.y);
 }
 
-std::optional<RaycastHit> CircleCollider2D::IntersectRay(Vector3 origin, Vector3 direction, float maxDistance) const {
+std::optional<RaycastHit> CircleCollider2D::IntersectRay(Vector3 origin, Vector3 direction,
+                                                         float maxDistance) const {
     if (std::fabs(direction.z) < kEpsilon) return std::nullopt;
     const float planeZ = transform()->position().z;
     const float t = (planeZ - origin.z) / direction.z;

@@ -21,7 +21,8 @@ struct RaycastHit {
 class Collider : public Component {
 public:
     // Nearest crossing of the ray (world space, `direction` of unit length) within maxDistance.
-    virtual std::optional<RaycastHit> IntersectRay(Vector3 origin, Vector3 direction, float maxDistance) const = 0;
+    virtual std::optional<RaycastHit> IntersectRay(Vector3 origin, Vector3 direction,
+                                                   float maxDistance) const = 0;
     // Volume colliders answer sphere queries, flat ones circle queries.
     virtual bool OverlapsSphere(Vector3 center, float radius) const = 0;
     virtual bool OverlapsCircle(Vector2 point, float radius) const = 0;
@@ -39,7 +40,8 @@ public:
     Vector3 center;
     Vector3 size{1, 1, 1};
 
-    std::optional<RaycastHit> IntersectRay(Vector3 origin, Vector3 direction, float maxDistance) const override;
+    std::optional<RaycastHit> IntersectRay(Vector3 origin, Vector3 direction,
+                                           float maxDistance) const override;
     bool OverlapsSphere(Vector3 center, float radius) const override;
     bool OverlapsCircle(Vector2, float) const override { return false; }
 };
@@ -52,7 +54,8 @@ public:
 
     Vector3 WorldCenter() const;
     float WorldRadius() const;
-    std::optional<RaycastHit> IntersectRay(Vector3 origin, Vector3 direction, float maxDistance) const override;
+    std::optional<RaycastHit> IntersectRay(Vector3 origin, Vector3 direction,
+                                           float maxDistance) const override;
     bool OverlapsSphere(Vector3 center, float radius) const override;
     bool OverlapsCircle(Vector2, float) const override { return false; }
 };
@@ -65,7 +68,8 @@ public:
 
     Vector2 WorldCenter() const;
     float WorldRadius() const;
-    std::optional<RaycastHit> IntersectRay(Vector3 origin, Vector3 direction, float maxDistance) const override;
+    std::optional<RaycastHit> IntersectRay(Vector3 origin, Vector3 direction,
+                                           float maxDistance) const override;
     bool OverlapsSphere(Vector3, float) const override { return false; }
     bool OverlapsCircle(Vector2 point, float radius) const override;
 };

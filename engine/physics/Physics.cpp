@@ -67,11 +67,17 @@ LayerMask Physics::GetMask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-const std::vector<Collider*>& Physics::ActiveColliders() { return Registry(); }
+const std::vector<Collider*>& Physics::ActiveColliders() {
+    return Registry();
+}
 
-void Physics::Register(Collider* c) { Registry().push_back(c); }
+void Physics::Register(Collider* c) {
+    Registry().push_back(c);
+}
 
-void Physics::Unregister(Collider* c) { std::erase(Registry(), c); }
+void Physics::Unregister(Collider* c) {
+    std::erase(Registry(), c);
+}
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                             LayerMask layerMask) {

@@ -37,12 +37,15 @@ public:
         return Raycast(ray.origin, ray.direction, maxDistance, layerMask);
     }
     // Every hit, nearest first.
-    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
+    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction,
+                                              float maxDistance = kInfinity,
                                               LayerMask layerMask = kAllLayers);
     // Volume colliders touching the sphere.
-    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layerMask = kAllLayers);
+    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
+                                                LayerMask layerMask = kAllLayers);
     // Flat colliders touching the circle in the x/y plane.
-    static std::vector<Collider*> OverlapCircle(Vector2 point, float radius, LayerMask layerMask = kAllLayers);
+    static std::vector<Collider*> OverlapCircle(Vector2 point, float radius,
+                                                LayerMask layerMask = kAllLayers);
 
     // Colliders currently taking part in queries (registration order).
     static const std::vector<Collider*>& ActiveColliders();

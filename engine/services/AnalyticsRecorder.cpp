@@ -120,7 +120,9 @@ void AnalyticsRecorder::Record(std::string_view service, std::string_view event,
         }
         line[f.name] = ToJson(f.value);
     }
-    std::string text = (needsNewline ? "\n" : "") + line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string text = needsNewline ? "\n" : "";
+    text += line.dump(-1, ' ', false, Json::error_handler_t::replace);
+    text += '\n';
 
     // One write per line (O_APPEND keeps concurrent writers' lines whole).
     for (size_t done = 0; done < text.size();) {

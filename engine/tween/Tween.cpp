@@ -123,7 +123,8 @@ TweenHandle Tween::Path(TweenProperty<Vector3> property, std::vector<Vector3> po
     return Handles::Make<TweenHandle>(t);
 }
 
-TweenHandle Tween::Jump(TweenProperty<Vector3> property, Vector3 end, float power, int jumps, float duration) {
+TweenHandle Tween::Jump(TweenProperty<Vector3> property, Vector3 end, float power, int jumps,
+                        float duration) {
     TweenRecord* t = Bind(property, TweenKind::Jump, duration, "Jump");
     if (!t) return {};
     Lanes<Vector3>::Store(end, t->to);

@@ -52,8 +52,8 @@ void Write(TweenRecord& t, const float* v) {
 
 Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float u) {
     float u2 = u * u, u3 = u2 * u;
-    return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p1 * 3 - p0 - p2 * 3 + p3) * u3) *
-           0.5f;
+    Vector3 a = p1 * 2, b = p2 - p0, c = p0 * 2 - p1 * 5 + p2 * 4 - p3, d = p1 * 3 - p0 - p2 * 3 + p3;
+    return (a + b * u + c * u2 + d * u3) * 0.5f;
 }
 
 // Samples the curve from `start` through the waypoints; capacity was reserved when it was built.

@@ -36,7 +36,9 @@ float ScrollList::ViewportHeight() const {
     return rt ? std::max(0.0f, rt->rect().height) : 0.0f;
 }
 
-float ScrollList::MaxScrollPosition() const { return std::max(0.0f, contentHeight_ - ViewportHeight()); }
+float ScrollList::MaxScrollPosition() const {
+    return std::max(0.0f, contentHeight_ - ViewportHeight());
+}
 
 float ScrollList::CellOffset(int index) const {
     return index >= 0 && index < CellCount() ? offsets_[index] : 0.0f;
@@ -108,10 +110,12 @@ void ScrollList::RefreshCells() {
     const int n = CellCount();
     const float top = scroll_, bottom = scroll_ + ViewportHeight();
     // Cells in view: bottom edge below the view's top, top edge above the view's bottom.
-    int first = static_cast<int>(std::upper_bound(offsets_.begin(), offsets_.end(), top) - offsets_.begin()) - 1;
+    int first =
+        static_cast<int>(std::upper_bound(offsets_.begin(), offsets_.end(), top) - offsets_.begin()) - 1;
     first = std::max(first, 0);
     while (first < n && offsets_[first] + sizes_[first] <= top) ++first;
-    const int last = static_cast<int>(std::lower_bound(offsets_.begin(), offsets_.end(), bottom) - offsets_.begin()) - 1;
+    const int last =
+        static_cast<int>(std::lower_bound(offsets_.begin(), offsets_.end(), bottom) - offsets_.begin()) - 1;
 
     for (auto it = visible_.begin(); it != visible_.end();) {
         if (it->first >= first && it->first <= last) {
@@ -159,7 +163,9 @@ void ScrollList::PlaceCell(GameObject* cell, int index) {
     rt->SetAnchoredPosition({rt->anchoredPosition().x, -offsets_[index]});
 }
 
-void ScrollList::OnInitializePotentialDrag(PointerEventData&) { velocity_ = 0; }
+void ScrollList::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = 0;
+}
 
 void ScrollList::OnBeginDrag(PointerEventData&) {
     dragging_ = true;
@@ -176,7 +182,9 @@ void ScrollList::OnDrag(PointerEventData& e) {
     ScrollTo(scroll_ + (to - from));
 }
 
-void ScrollList::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollList::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollList::Update() {
     if (!loaded_) return;

@@ -80,8 +80,8 @@ private:
     std::vector<float> offsets_;
     float contentHeight_ = 0;
     float scroll_ = 0;
-    float velocity_ = 0;     // canvas units per second, positive = towards the end
-    float lastScroll_ = 0;   // at the previous update, for the drag speed
+    float velocity_ = 0;    // canvas units per second, positive = towards the end
+    float lastScroll_ = 0;  // at the previous update, for the drag speed
     float lastViewport_ = -1;
     bool dragging_ = false;
     bool loaded_ = false;

@@ -9,12 +9,20 @@
 
 namespace Engine {
 namespace {
-bool Vertical(Slider::Direction d) { return d == Slider::Direction::BottomToTop || d == Slider::Direction::TopToBottom; }
-bool Reversed(Slider::Direction d) { return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom; }
+bool Vertical(Slider::Direction d) {
+    return d == Slider::Direction::BottomToTop || d == Slider::Direction::TopToBottom;
+}
+bool Reversed(Slider::Direction d) {
+    return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom;
+}
 }  // namespace
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -27,11 +35,17 @@ void Slider::Set(float v, bool notify) {
     if (notify) onValueChanged.Invoke(value_);
 }
 
-float Slider::normalizedValue() const { return Mathf::InverseLerp(minValue, maxValue, value_); }
+float Slider::normalizedValue() const {
+    return Mathf::InverseLerp(minValue, maxValue, value_);
+}
 
-void Slider::SetNormalizedValue(float t) { SetValue(Mathf::Lerp(minValue, maxValue, Mathf::Clamp01(t))); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(Mathf::Lerp(minValue, maxValue, Mathf::Clamp01(t)));
+}
 
-bool Slider::IsInteractable() const { return interactable && CanvasGroup::Interactable(gameObject()); }
+bool Slider::IsInteractable() const {
+    return interactable && CanvasGroup::Interactable(gameObject());
+}
 
 void Slider::OnPointerDown(PointerEventData& e) {
     if (IsInteractable()) SetFromPointer(e.position);
@@ -45,7 +59,8 @@ void Slider::SetFromPointer(Vector2 screen) {
     // The track is the handle's (or fill's) parent rectangle, else the slider's own.
     RectTransform* track = rectTransform();
     if (RectTransform* moving = handleRect ? handleRect : fillRect)
-        if (GameObject* p = moving->gameObject()->parent(); p && p->rectTransform()) track = p->rectTransform();
+        if (GameObject* p = moving->gameObject()->parent(); p && p->rectTransform())
+            track = p->rectTransform();
     if (!track) return;
     const Vector2 local = Canvas::ScreenToLocal(track, screen);
     const Rect r = track->rect();

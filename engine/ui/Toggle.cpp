@@ -8,8 +8,12 @@
 
 namespace Engine {
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (on == isOn_) return;
@@ -28,7 +32,9 @@ void Toggle::SetGroup(ToggleGroup* g) {
     if (isOn_) g->NotifyToggleOn(this);
 }
 
-bool Toggle::IsInteractable() const { return interactable && CanvasGroup::Interactable(gameObject()); }
+bool Toggle::IsInteractable() const {
+    return interactable && CanvasGroup::Interactable(gameObject());
+}
 
 void Toggle::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;

@@ -86,20 +86,16 @@ public:
 
     // A member function of `object`; the pair is the handler's identity.
     template <class T, class C>
-        requires std::is_convertible_v<T*, C*>
-    void Add(T* object, void (C::*operation)(Args...)) {
-        Insert(Member(object, operation));
-    }
+    requires std::is_convertible_v<T*, C*>
+    void Add(T* object, void (C::*operation)(Args...)) { Insert(Member(object, operation)); }
     template <class T, class C>
-        requires std::is_convertible_v<T*, C*>
-    void Add(T* object, void (C::*operation)(Args...) const) {
-        Insert(Member(object, operation));
-    }
+    requires std::is_convertible_v<T*, C*>
+    void Add(T* object, void (C::*operation)(Args...) const) { Insert(Member(object, operation)); }
     // A function of a static manager; the function is the identity.
     void Add(void (*function)(Args...)) { Insert(Function(function)); }
     // Any other callable; the token is the identity.
     template <class F>
-        requires std::invocable<F&, Args...>
+    requires std::invocable<F&, Args...>
     [[nodiscard]] EventToken Add(F callable) {
         EventToken token = NextToken();
         auto stored = std::make_shared<F>(std::move(callable));
@@ -110,12 +106,12 @@ public:
 
     // Each removes the last entry with that identity; nothing happens when there is none.
     template <class T, class C>
-        requires std::is_convertible_v<T*, C*>
+    requires std::is_convertible_v<T*, C*>
     void Remove(T* object, void (C::*operation)(Args...)) {
         RemoveLast([key = Member(object, operation)](const Handler& h) { return h.SameAs(key); });
     }
     template <class T, class C>
-        requires std::is_convertible_v<T*, C*>
+    requires std::is_convertible_v<T*, C*>
     void Remove(T* object, void (C::*operation)(Args...) const) {
         RemoveLast([key = Member(object, operation)](const Handler& h) { return h.SameAs(key); });
     }

@@ -67,7 +67,9 @@ EventBase* const kAll[] = {
 static_assert(std::size(kAll) == 56);
 }  // namespace
 
-std::span<EventBase* const> Events::All() { return kAll; }
+std::span<EventBase* const> Events::All() {
+    return kAll;
+}
 
 void Events::ResetForTests() {
     for (EventBase* event : kAll) event->Clear();

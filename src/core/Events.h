@@ -13,6 +13,7 @@
 #include "src/lab/LabTypes.h"
 #include "src/settings/SoundTypes.h"
 
+// Payload objects travel by pointer; their classes belong to the subsystems that raise them.
 namespace Engine {
 class RectTransform;
 }  // namespace Engine
@@ -156,16 +157,22 @@ public:
     static void OnDecorItem(Entities::DecorItem* decorItem) { DecorItem.Raise(decorItem); }
 
     static inline constinit Event<Data::FormulaData*> FormulaItemClicked{"FormulaItemClicked"};
-    static void OnFormulaItemClicked(Data::FormulaData* formulaData) { FormulaItemClicked.Raise(formulaData); }
+    static void OnFormulaItemClicked(Data::FormulaData* formulaData) {
+        FormulaItemClicked.Raise(formulaData);
+    }
 
     static inline constinit Event<> ReloadAnimalBook{"ReloadAnimalBook"};
     static void OnReloadAnimalBook() { ReloadAnimalBook.Raise(); }
 
     static inline constinit Event<const std::string&> ShowCollectAnimalPopup{"ShowCollectAnimalPopup"};
-    static void OnShowCollectAnimalPopup(const std::string& animalName) { ShowCollectAnimalPopup.Raise(animalName); }
+    static void OnShowCollectAnimalPopup(const std::string& animalName) {
+        ShowCollectAnimalPopup.Raise(animalName);
+    }
 
     static inline constinit Event<const std::string&> ShowMergePopupInBook{"ShowMergePopupInBook"};
-    static void OnShowMergePopupInBook(const std::string& animalName) { ShowMergePopupInBook.Raise(animalName); }
+    static void OnShowMergePopupInBook(const std::string& animalName) {
+        ShowMergePopupInBook.Raise(animalName);
+    }
 
     static inline constinit Event<> CorrectFormula{"CorrectFormula"};
     static void OnCorrectFormula() { CorrectFormula.Raise(); }
@@ -186,7 +193,9 @@ public:
     static void OnCloseFormulaPanel() { CloseFormulaPanel.Raise(); }
 
     static inline constinit Event<Engine::RectTransform*, bool> ShowTutorialMask{"ShowTutorialMask"};
-    static void OnShowTutorialMask(Engine::RectTransform* rectTransform, bool isBlock) { ShowTutorialMask.Raise(rectTransform, isBlock); }
+    static void OnShowTutorialMask(Engine::RectTransform* rectTransform, bool isBlock) {
+        ShowTutorialMask.Raise(rectTransform, isBlock);
+    }
 
     static inline constinit Event<> CloseTutorialMask{"CloseTutorialMask"};
     static void OnCloseTutorialMask() { CloseTutorialMask.Raise(); }

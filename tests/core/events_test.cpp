@@ -1,3 +1,5 @@
+#include "src/core/Events.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,7 +11,6 @@
 
 #include "AllocCounter.h"
 #include "engine/core/Log.h"
-#include "src/core/Events.h"
 
 using namespace Tavorin;
 
@@ -155,6 +156,7 @@ TEST_F(EventsTest, EdgeCases) {
 }
 
 TEST_F(EventsTest, EveryEventInDeclarationOrderStartsEmptyAndRaisesToNobody) {
+    // clang-format off
     const char* const names[] = {
         "ApplicationStarted", "ButtonDown", "ButtonUp", "ButtonClicked", "BottleSelected",
         "BottleDeSelected", "BottleStartScale", "NewCellCreated", "CreatorState", "CreatorDone",
@@ -169,6 +171,7 @@ TEST_F(EventsTest, EveryEventInDeclarationOrderStartsEmptyAndRaisesToNobody) {
         "AnimalBookClosed", "LiquidChanged", "NextBottleTutorial", "CloseFormulaPanel",
         "ShowTutorialMask", "CloseTutorialMask", "RefreshRoom", "DailyRewardReceived", "CreateCell",
     };
+    // clang-format on
     ASSERT_EQ(Events::All().size(), std::size(names));
     for (size_t i = 0; i < std::size(names); ++i) {
         EXPECT_STREQ(Events::All()[i]->Name(), names[i]);
@@ -357,9 +360,10 @@ TEST_F(EventsTest, DestroyingAnObjectThatStillHasHandlersIsReported) {
         void OnSound(SoundType) {}
     };
     std::vector<std::string> errors;
-    Engine::Log::Sink previous = Engine::Log::SetSink([&errors](Engine::LogLevel level, std::string_view line) {
-        if (level == Engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    Engine::Log::Sink previous =
+        Engine::Log::SetSink([&errors](Engine::LogLevel level, std::string_view line) {
+            if (level == Engine::LogLevel::Error) errors.emplace_back(line);
+        });
 
     {
         Owner tidy;

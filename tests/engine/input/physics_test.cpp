@@ -1,11 +1,13 @@
+#include "engine/physics/Physics.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Physics.h"
 
 using namespace Engine;
 
@@ -39,35 +41,34 @@ struct InputPhysicsQueries : ::testing::Test {
 };
 
 struct RayCase {
-    const char* label;
     Vector3 origin, direction;
     float maxDistance;
     LayerMask mask;
     const char* expected;  // "" = no hit
     float distance;
+    const char* label;
 };
 
 TEST_F(InputPhysicsQueries, RaycastFindsTheNearestColliderOfTheMask) {
-    const LayerMask noGround = Physics::kAllLayers & ~(LayerMask{1} << Physics::NameToLayer("Ground"));
+    constexpr float inf = Physics::kInfinity;
+    const LayerMask all = Physics::kAllLayers;
+    const LayerMask ground = Physics::GetMask({"Ground"});
+    const Vector3 ahead{0, 0, 1};
     const RayCase cases[] = {
-        {"box front face, inactive box in front ignored", {0, 0, -10}, {0, 0, 1}, Physics::kInfinity,
-         Physics::kAllLayers, "box", 14},
-        {"too short", {0, 0, -10}, {0, 0, 1}, 10, Physics::kAllLayers, "", 0},
-        {"unnormalised direction", {0, 0, -10}, {0, 0, 7}, Physics::kInfinity, Physics::kAllLayers, "box", 14},
-        {"sphere", {5, 0, -10}, {0, 0, 1}, Physics::kInfinity, Physics::kAllLayers, "sphere", 14},
-        {"sphere grazed off", {5, 1.1f, -10}, {0, 0, 1}, Physics::kInfinity, Physics::kAllLayers, "", 0},
-        {"circle on its plane", {-5, 0.9f, -10}, {0, 0, 1}, Physics::kInfinity, Physics::kAllLayers, "circle", 10},
-        {"circle missed", {-5, 1.5f, -10}, {0, 0, 1}, Physics::kInfinity, Physics::kAllLayers, "", 0},
-        {"turned and stretched box, inside", {1.2f, 5, -10}, {0, 0, 1}, Physics::kInfinity, Physics::kAllLayers,
-         "turned", 14},
-        {"turned and stretched box, outside", {1.6f, 5, -10}, {0, 0, 1}, Physics::kInfinity, Physics::kAllLayers,
-         "", 0},
-        {"box from the side", {-3, 0, 5}, {1, 0, 0}, Physics::kInfinity, Physics::kAllLayers, "box", 2},
-        {"ground layer masked out", {10, 0, -10}, {0, 0, 1}, Physics::kInfinity, noGround, "", 0},
-        {"ground layer in mask", {10, 0, -10}, {0, 0, 1}, Physics::kInfinity, Physics::GetMask({"Ground"}),
-         "ground", 14},
-        {"starting inside a box", {0, 0, 5}, {0, 0, 1}, Physics::kInfinity, Physics::kAllLayers, "", 0},
-        {"zero direction", {0, 0, -10}, {0, 0, 0}, Physics::kInfinity, Physics::kAllLayers, "", 0},
+        {{0, 0, -10}, ahead, inf, all, "box", 14, "front face; the inactive box before it is ignored"},
+        {{0, 0, -10}, ahead, 10, all, "", 0, "too short"},
+        {{0, 0, -10}, {0, 0, 7}, inf, all, "box", 14, "direction not normalised"},
+        {{5, 0, -10}, ahead, inf, all, "sphere", 14, "sphere"},
+        {{5, 1.1f, -10}, ahead, inf, all, "", 0, "sphere grazed off"},
+        {{-5, 0.9f, -10}, ahead, inf, all, "circle", 10, "disc on its plane"},
+        {{-5, 1.5f, -10}, ahead, inf, all, "", 0, "disc missed"},
+        {{1.2f, 5, -10}, ahead, inf, all, "turned", 14, "turned and stretched box, inside"},
+        {{1.6f, 5, -10}, ahead, inf, all, "", 0, "turned and stretched box, outside"},
+        {{-3, 0, 5}, {1, 0, 0}, inf, all, "box", 2, "box from the side"},
+        {{10, 0, -10}, ahead, inf, all & ~ground, "", 0, "ground layer masked out"},
+        {{10, 0, -10}, ahead, inf, ground, "ground", 14, "ground layer in the mask"},
+        {{0, 0, 5}, ahead, inf, all, "", 0, "starting inside a box"},
+        {{0, 0, -10}, {0, 0, 0}, inf, all, "", 0, "no direction"},
     };
     for (const RayCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -80,7 +81,8 @@ TEST_F(InputPhysicsQueries, RaycastFindsTheNearestColliderOfTheMask) {
         EXPECT_EQ(hit->gameObject->name, c.expected);
         EXPECT_EQ(hit->collider->gameObject(), hit->gameObject);
         EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
-        EXPECT_NEAR(Vector3::Distance(hit->point, c.origin + c.direction.Normalized() * c.distance), 0, 1e-3f);
+        EXPECT_NEAR(Vector3::Distance(hit->point, c.origin + c.direction.Normalized() * c.distance), 0,
+                    1e-3f);
     }
 }
 
@@ -152,7 +154,8 @@ TEST(InputPhysicsLayers, NamesAndMasks) {
     });
     const LayerMask mask = Physics::GetMask({"Animal", "Nope", "Cell"});
     Log::SetSink(old);
-    EXPECT_EQ(mask, (LayerMask{1} << Physics::NameToLayer("Animal")) | (LayerMask{1} << Physics::NameToLayer("Cell")));
+    EXPECT_EQ(mask, (LayerMask{1} << Physics::NameToLayer("Animal")) |
+                        (LayerMask{1} << Physics::NameToLayer("Cell")));
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("Nope"), std::string::npos);
 }

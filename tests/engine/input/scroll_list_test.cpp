@@ -138,7 +138,8 @@ TEST_F(InputScrollList, CellsTakeTapsButADragGoesToTheList) {
     log.clear();
     Drag({375, 450}, {375, 550}, 4);
     EXPECT_EQ(std::count(log.begin(), log.end(), "cell.Click"), 0);
-    EXPECT_NE(std::find(log.begin(), log.end(), "cell.Up"), log.end()) << "the press ended when the list took it";
+    EXPECT_NE(std::find(log.begin(), log.end(), "cell.Up"), log.end())
+        << "the press ended when the list took it";
     EXPECT_GE(list->ScrollPosition(), 100);
     // Cell 4 now reaches from 350 down to 250, half below the viewport's bottom edge at 300.
     list->SetScrollPosition(50);

@@ -6,7 +6,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/JsonView.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/LocalServices.h"
 #include "engine/services/PlatformServices.h"
+#include "engine/storage/Storage.h"
 
 namespace Engine {
 namespace {
@@ -70,6 +72,29 @@ TEST_F(ServicesConfigTest, AMissingFileLeavesEveryServiceOff) {
     EXPECT_TRUE(c.rewardedAdUnit.empty());
     EXPECT_TRUE(c.analyticsEndpoint.empty());
     EXPECT_TRUE(log.Has(LogLevel::Warning, {"every service stays local and off"}));
+}
+
+TEST_F(ServicesConfigTest, LocalServicesAreInstalledAsConfigured) {
+    Testing::TempFolder folder;
+    Storage::SetDataPath(folder / "data");
+    folder.Write("remote.json", R"({"a": 4})");
+    ServicesConfig config;
+    config.analyticsEndpoint = "http://127.0.0.1:9/";  // never reached: the recorder has no lines yet
+    config.remoteConfigSource = folder / "remote.json";
+    config.consent = ConsentKind::Simple;
+
+    LocalServices services = LocalServices::Install(config);
+    EXPECT_EQ(Consent::Kind(), ConsentKind::Simple);
+    EXPECT_EQ(&AdNetwork::Get(), services.ads);
+    EXPECT_EQ(&RemoteConfig::Get(), services.remoteConfig);
+    ASSERT_EQ(&Analytics::Get(), services.analytics);
+    EXPECT_NE(services.analytics->Uploader(), nullptr);
+    EXPECT_EQ(services.analytics->Path(), folder / "data/analytics.jsonl");
+
+    Analytics::Install(nullptr);
+    AdNetwork::Install(nullptr);
+    RemoteConfig::Install(nullptr);
+    Storage::SetDataPath({});
 }
 
 TEST(PlatformLanguage, FollowsTheOverrideElseTheLocale) {

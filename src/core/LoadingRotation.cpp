@@ -1,0 +1,7 @@
+#include "src/core/LoadingRotation.h"
+
+namespace Tavorin::Entities {
+
+void LoadingRotation::Update() { SetRotationZ(GetRotationZ() + kDegreesPerFrame); }
+
+}  // namespace Tavorin::Entities
