@@ -1,27 +1,166 @@
 #include "app/MainScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Scene.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "src/core/ApplicationManager.h"
+#include "src/core/LoadingRotation.h"
+#include "src/core/LoadingScreen.h"
+#include "src/core/PlaceholderScreen.h"
+#include "src/core/SceneContext.h"
+#include "src/core/StatesManager.h"
+#include "src/core/Strings.h"
+
+// Subsystem scene builders: include each subsystem's <Subsystem>Scene.h here.
+#include "src/settings/SettingsScene.h"
 
 namespace Tavorin::App {
 
-void BuildMainScene(Engine::Scene& scene, const Options&) {
-    Engine::GameObject* cam = scene.CreateObject("main.camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<Engine::Camera>()->backgroundColor = Engine::Color::Hex(0xDCEBFF);
-    Engine::GameObject* canvas = scene.CreateUIObject("ui.canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    Engine::GameObject* title = scene.CreateUIObject("title", canvas);
-    title->rectTransform()->Place({0.5f, 0.5f}, {0, 0}, {600, 100});
-    auto* label = title->AddComponent<Engine::Label>();
-    label->text = "Tavorin";
-    label->fontSize = 64;
-    label->bold = true;
-    label->color = Engine::Color::Hex(0x333333);
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+
+namespace {
+
+constexpr Color kTextColor = Color::Hex(0x333333);
+constexpr Color kLabTop = Color::Hex(0xDCEBFF);
+constexpr Color kLabBottom = Color::Hex(0xF4F8FF);
+constexpr Color kMainButton = Color::Hex(0xFF9F43);
+
+Engine::Label* AddLabel(GameObject* object, const std::string& text, int fontSize, bool bold) {
+    auto* label = object->AddComponent<Engine::Label>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = bold;
+    label->color = kTextColor;
+    return label;
 }
 
-std::string CurrentStateName() { return "None"; }
+// The laboratory background: a vertical gradient, top to bottom.
+const Engine::Sprite* LabGradient() {
+    constexpr int kHeight = 64;
+    return Engine::Sprites::Generate("lab-gradient", 4, kHeight, [](int, int y) {
+        const float t = (y + 0.5f) / kHeight;  // 0 at the bottom
+        return Color::Lerp(kLabBottom, kLabTop, t);
+    });
+}
+
+// A pill of the bar's own proportions, so that a filled (unsliced) image keeps round ends.
+const Engine::Sprite* BarPill(int width, int height) {
+    const float r = height * 0.5f;
+    return Engine::Sprites::Generate("loading-bar", width, height, [=](int x, int y) {
+        const float cx = std::clamp(x + 0.5f, r, width - r);
+        const float d = std::hypot(x + 0.5f - cx, y + 0.5f - r) - (r - 0.5f);
+        return Color(1, 1, 1, std::clamp(0.5f - d, 0.0f, 1.0f));
+    });
+}
+
+GameObject* CreateCanvas(Engine::Scene& scene, const char* name, int sortingOrder) {
+    GameObject* object = scene.CreateUIObject(name);
+    object->AddComponent<Engine::Canvas>()->sortingOrder = sortingOrder;
+    return object;
+}
+
+// "ui.loading": its own canvas above everything, so nothing shows through it while the game
+// comes up. Built inactive: start-up shows it, which starts the bar.
+Screens::LoadingScreen* BuildLoadingScreen(Engine::Scene& scene) {
+    GameObject* root = scene.CreateUIObject("ui.loading");
+    root->SetActive(false);
+    root->AddComponent<Engine::Canvas>()->sortingOrder = 100;
+
+    GameObject* background = scene.CreateUIObject("background", root);
+    background->rectTransform()->StretchToParent();
+    background->AddComponent<Engine::Image>()->sprite = LabGradient();
+
+    GameObject* icon = scene.CreateUIObject("icon", root);
+    icon->rectTransform()->Place({0.5f, 0.5f}, {0, 140}, {240, 240});
+    icon->AddComponent<Engine::Image>()->sprite = Engine::Sprites::Get("emoji:1F9EA");
+    icon->AddComponent<Entities::LoadingRotation>();
+
+    GameObject* text = scene.CreateUIObject("text", root);
+    text->rectTransform()->Place({0.5f, 0.5f}, {0, -70}, {600, 70});
+    AddLabel(text, "", 44, true);
+    auto* loadingText = text->AddComponent<Text>();
+
+    constexpr int kBarWidth = 520, kBarHeight = 36;
+    GameObject* bar = scene.CreateUIObject("bar", root);
+    bar->rectTransform()->Place({0.5f, 0.5f}, {0, -160}, {kBarWidth, kBarHeight});
+    auto* track = bar->AddComponent<Engine::Image>();
+    track->sprite = BarPill(kBarWidth, kBarHeight);
+    track->color = Color::Hex(0xFFFFFF);
+    GameObject* fill = scene.CreateUIObject("fill", bar);
+    fill->rectTransform()->StretchToParent();
+    auto* fillImage = fill->AddComponent<Engine::Image>();
+    fillImage->sprite = track->sprite;
+    fillImage->color = kMainButton;
+    fillImage->type = Engine::Image::Type::Filled;
+    fillImage->fillMethod = Engine::Image::FillMethod::Horizontal;
+    fillImage->fillOrigin = Engine::Image::OriginLeft;
+
+    auto* screen = root->AddComponent<Screens::LoadingScreen>();
+    screen->progress = fill->AddComponent<Node>();
+    screen->loadingText = loadingText;
+    return screen;
+}
+
+// An empty screen for a state whose real screen is not built yet: its title names the state.
+void AddPlaceholderScreen(SceneContext& context, const char* name, State state) {
+    GameObject* object = context.scene.CreateUIObject(name, context.uiCanvas);
+    object->SetActive(false);
+    object->rectTransform()->StretchToParent();
+    GameObject* title = context.scene.CreateUIObject("title", object);
+    title->rectTransform()->Place({0.5f, 1}, {0, -240}, {640, 80});
+    AddLabel(title, std::string(Managers::StatesManager::StateName(state)), 44, true);
+    context.app.screens.push_back(object->AddComponent<Screens::PlaceholderScreen>(state));
+}
+
+}  // namespace
+
+void BuildMainScene(Engine::Scene& scene, const Options& options) {
+    SceneContext context{.scene = scene, .isSandbox = options.sandbox, .isDev = options.dev, .offline = options.offline};
+    context.app.isSandbox = options.sandbox;
+
+    context.camera = scene.CreateObject("main.camera");
+    context.camera->tag = "MainCamera";
+    context.camera->AddComponent<Engine::Camera>()->backgroundColor = kLabTop;
+    scene.CreateObject("event.system")->AddComponent<Engine::EventSystem>();
+    scene.CreateObject("localization")->AddComponent<Strings>(std::vector<std::string>{"English", "French", "German"});
+
+    context.uiCanvas = CreateCanvas(scene, "ui.canvas", 0);
+    context.topCanvas = CreateCanvas(scene, "ui.top", 10);
+    context.app.loadingScreen = BuildLoadingScreen(scene);
+
+    // Subsystem builders, in the order their screens subscribe. Each replaces the placeholder of
+    // the state whose screen it builds.
+    BuildSettingsScene(context);  // sound player, settings
+    // BuildAdsScene(context);       // ad pacing, ad mediation wrapper
+    // BuildProgressScene(context);  // currency bar, energy revival
+    // BuildLabScene(context);       // laboratory
+    // BuildMergeScene(context);     // merge stage, completion screen
+    // BuildRoomScene(context);      // garden room, camera, room view
+    // BuildCollectionScene(context);
+    // BuildMiniGameScene(context);
+    // BuildTutorialScene(context);
+    // BuildDevToolsScene(context);
+    AddPlaceholderScreen(context, "creator", State::Creator);
+    AddPlaceholderScreen(context, "merge", State::Merge);
+    AddPlaceholderScreen(context, "finish", State::Finish);
+    AddPlaceholderScreen(context, "room", State::Room);
+    AddPlaceholderScreen(context, "minigame", State::MiniGame);
+
+    // Last: start-up runs as soon as the manager is added, with every reference in place.
+    scene.CreateObject("application")->AddComponent<Managers::ApplicationManager>(std::move(context.app));
+}
+
+std::string CurrentStateName() {
+    return std::string(Managers::StatesManager::StateName(Managers::StatesManager::currentState));
+}
 
 }  // namespace Tavorin::App

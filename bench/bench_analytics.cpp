@@ -15,10 +15,11 @@ using Engine::AnalyticsRecorder;
 const AnalyticsObject& CollectFields() {
     static const AnalyticsObject fields = {
         {"placement", "merge3_claim_x3"},
-        {"reward", AnalyticsObject{{"name", "Coin Rewarded"},
-                                   {"items", AnalyticsArray{}},
-                                   {"currencies", AnalyticsArray{AnalyticsObject{
-                                                      {"name", "coin"}, {"type", "coin"}, {"amount", 600}}}}}}};
+        {"reward",
+         AnalyticsObject{{"name", "Coin Rewarded"},
+                         {"items", AnalyticsArray{}},
+                         {"currencies", AnalyticsArray{AnalyticsObject{
+                                            {"name", "coin"}, {"type", "coin"}, {"amount", 600}}}}}}};
     return fields;
 }
 

@@ -152,17 +152,22 @@ void Scene::UnregisterBehaviour(Component* c) {
 }
 
 int Scene::AddPhaseHook(FramePhase phase, PhaseHook hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    hooks_.push_back({nextHookId_, phase, std::move(hook), false});
     return nextHookId_++;
 }
 
 void Scene::RemovePhaseHook(int id) {
-    std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
+    // A hook may remove itself or another while hooks run: mark it, drop it after the loop.
+    for (Hook& h : hooks_)
+        if (h.id == id) h.removed = true;
+    if (runningHooks_ == 0) std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
 }
 
 void Scene::RunHooks(FramePhase phase) {
+    ++runningHooks_;
     for (size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase) hooks_[i].fn();
+        if (hooks_[i].phase == phase && !hooks_[i].removed) hooks_[i].fn();
+    if (--runningHooks_ == 0) std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
 }
 
 void Scene::FlushDestroyed() {

@@ -1,5 +1,6 @@
 #pragma once
 // The object tree and the frame loop.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,8 +76,10 @@ private:
         int id;
         FramePhase phase;
         PhaseHook fn;
+        bool removed = false;
     };
-    std::vector<Hook> hooks_;
+    std::deque<Hook> hooks_;  // stable elements: hooks may add hooks while running
+    int runningHooks_ = 0;
     int nextHookId_ = 1;
     Scene* previousActive_ = nullptr;
 };

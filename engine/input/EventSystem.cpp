@@ -314,7 +314,9 @@ void EventSystem::CancelAll() {
     for (int id : ids) {
         auto it = pointers_.find(id);
         if (it == pointers_.end()) continue;
-        if (it->second.pressed) Release(it->second, it->second.data.position, true);
+        const Vector2 position = it->second.data.position;
+        if (it->second.pressed) Release(it->second, position, true);
+        Gestures::PointerUp(id, position, true);
         if (auto again = pointers_.find(id); again != pointers_.end())
             HandleEnterExit(again->second.data, nullptr);
     }

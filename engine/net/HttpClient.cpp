@@ -71,8 +71,8 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 
 enum class Method { Head, Get, Post };
 
-HttpResponse Perform(Method method, const std::string& url, const std::string* body, const std::string& contentType,
-                     double timeoutSeconds) {
+HttpResponse Perform(Method method, const std::string& url, const std::string* body,
+                     const std::string& contentType, double timeoutSeconds) {
     HttpResponse response;
     if (offline || (loopbackOnly && !UrlIsLoopback(url))) {
         response.error = "offline";
@@ -180,10 +180,18 @@ Workers& TheWorkers() {
 
 }  // namespace
 
-void Network::SetOffline(bool value) { offline = value; }
-bool Network::IsOffline() { return offline; }
-void Network::SetLoopbackOnly(bool value) { loopbackOnly = value; }
-bool Network::IsLoopbackOnly() { return loopbackOnly; }
+void Network::SetOffline(bool value) {
+    offline = value;
+}
+bool Network::IsOffline() {
+    return offline;
+}
+void Network::SetLoopbackOnly(bool value) {
+    loopbackOnly = value;
+}
+bool Network::IsLoopbackOnly() {
+    return loopbackOnly;
+}
 
 HttpResponse HttpClient::Head(const std::string& url, double timeoutSeconds) {
     return Perform(Method::Head, url, nullptr, {}, timeoutSeconds);
@@ -202,6 +210,8 @@ void HttpClient::RunAsync(std::function<void()> work, std::function<void()> then
     TheWorkers().Start(std::move(work), std::move(then));
 }
 
-void HttpClient::WaitForWorkers() { TheWorkers().WaitAll(); }
+void HttpClient::WaitForWorkers() {
+    TheWorkers().WaitAll();
+}
 
 }  // namespace Engine

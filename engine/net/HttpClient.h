@@ -21,8 +21,8 @@ public:
 };
 
 struct HttpResponse {
-    bool ok = false;  // a response with a 2xx status arrived
-    long status = 0;  // 0 when no response arrived
+    bool ok = false;                             // a response with a 2xx status arrived
+    long status = 0;                             // 0 when no response arrived
     std::map<std::string, std::string> headers;  // names in lower case, values trimmed
     std::string body;
     std::string error;  // why ok is false: "offline", the transfer error, or "HTTP <status>"

@@ -41,8 +41,8 @@ bool ParseHttpDate(const std::string& text, TimePoint& out) {
     // "Tue, 29 Dec 2026 10:00:00 GMT"
     //  0    5  8   12   17 20 23 26
     std::string_view s(text);
-    if (s.size() != 29 || s.substr(3, 2) != ", " || s[7] != ' ' || s[11] != ' ' || s[16] != ' ' || s[19] != ':' ||
-        s[22] != ':' || s.substr(25) != " GMT")
+    if (s.size() != 29 || s.substr(3, 2) != ", " || s[7] != ' ' || s[11] != ' ' || s[16] != ' ' ||
+        s[19] != ':' || s[22] != ':' || s.substr(25) != " GMT")
         return false;
     int weekday = IndexOf(s.substr(0, 3), kDays);
     int month = IndexOf(s.substr(8, 3), kMonths) + 1;

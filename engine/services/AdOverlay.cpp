@@ -15,8 +15,8 @@
 namespace Engine {
 namespace {
 
-constexpr float kBannerHeight = 100;   // a 50-point strip at the reference width
-constexpr float kCloseSize = 96;       // the smallest touch target
+constexpr float kBannerHeight = 100;  // a 50-point strip at the reference width
+constexpr float kCloseSize = 96;      // the smallest touch target
 constexpr float kMargin = 32;
 
 class TapHandler : public Component, public IPointerClickHandler {
@@ -28,7 +28,8 @@ public:
     }
 };
 
-Label* AddLabel(Scene& scene, GameObject* parent, const char* name, const std::string& text, int size, Color color) {
+Label* AddLabel(Scene& scene, GameObject* parent, const char* name, const std::string& text, int size,
+                Color color) {
     GameObject* o = scene.CreateUIObject(name, parent);
     o->rectTransform()->StretchToParent();
     auto* label = o->AddComponent<Label>();
@@ -46,7 +47,7 @@ class AdOverlay::Presenter : public HeadlessAdPresenter {
 public:
     explicit Presenter(AdOverlay* overlay) : view(overlay) { overlay->presenter = this; }
     ~Presenter() override {
-        if (AdOverlay* v = view.Get()) v->presenter = nullptr;
+        if (AdOverlay* v = view.Get(); v && v->presenter == this) v->presenter = nullptr;
     }
 
 protected:
@@ -110,9 +111,13 @@ void AdOverlay::Awake() {
     banner->SetActive(false);
 }
 
-std::unique_ptr<AdPresenter> AdOverlay::CreatePresenter() { return std::make_unique<Presenter>(this); }
+std::unique_ptr<AdPresenter> AdOverlay::CreatePresenter() {
+    return std::make_unique<Presenter>(this);
+}
 
-void AdOverlay::ShowCover(bool visible) { cover->SetActive(visible); }
+void AdOverlay::ShowCover(bool visible) {
+    cover->SetActive(visible);
+}
 
 void AdOverlay::ShowRemaining(double seconds) {
     remaining->text = std::to_string(static_cast<int>(std::ceil(seconds - 1e-6)));

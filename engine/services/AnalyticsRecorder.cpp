@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -115,7 +115,8 @@ void AnalyticsRecorder::Record(std::string_view service, std::string_view event,
     line["event"] = event;
     for (const AnalyticsField& f : fields) {
         if (Reserved(f.name)) {
-            Log::Warning("analytics ", service, "/", event, ": the field '", f.name, "' is reserved; dropped");
+            Log::Warning("analytics ", service, "/", event, ": the field '", f.name,
+                         "' is reserved; dropped");
             continue;
         }
         line[f.name] = ToJson(f.value);

@@ -77,8 +77,8 @@ void AnalyticsUploader::Run() {
                 lock.lock();
                 break;
             }
-            HttpResponse response =
-                HttpClient::Post(options.endpoint, batch.body, "application/x-ndjson", options.timeoutSeconds);
+            HttpResponse response = HttpClient::Post(options.endpoint, batch.body, "application/x-ndjson",
+                                                     options.timeoutSeconds);
             if (response.ok) {
                 Commit(batch);
                 if (failing) Log::Info("analytics upload works again");
@@ -87,7 +87,8 @@ void AnalyticsUploader::Run() {
                 lock.lock();
                 continue;
             }
-            if (!failing) Log::Warning("analytics upload failed (", response.error, "); the lines will be sent later");
+            if (!failing)
+                Log::Warning("analytics upload failed (", response.error, "); the lines will be sent later");
             failing = true;
             lock.lock();
             if (WaitOrStop(lock, retry)) return;

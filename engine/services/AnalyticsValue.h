@@ -19,8 +19,7 @@ public:
     AnalyticsValue(std::nullptr_t);
     AnalyticsValue(bool b);
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    AnalyticsValue(T i) : value(static_cast<long long>(i)) {}
+    requires(!std::same_as<T, bool>) AnalyticsValue(T i) : value(static_cast<long long>(i)) {}
     template <std::floating_point T>
     AnalyticsValue(T d) : value(static_cast<double>(d)) {}
     AnalyticsValue(const char* s);
@@ -28,7 +27,8 @@ public:
     AnalyticsValue(AnalyticsArray a);
     AnalyticsValue(AnalyticsObject o);
 
-    using Variant = std::variant<std::monostate, bool, long long, double, std::string, AnalyticsArray, AnalyticsObject>;
+    using Variant =
+        std::variant<std::monostate, bool, long long, double, std::string, AnalyticsArray, AnalyticsObject>;
     const Variant& Get() const { return value; }
 
 private:

@@ -8,8 +8,14 @@ std::vector<HapticKind>& Pulses() {
 }
 }  // namespace
 
-void Haptics::Play(HapticKind kind) { Pulses().push_back(kind); }
-const std::vector<HapticKind>& Haptics::Recorded() { return Pulses(); }
-void Haptics::ClearRecorded() { Pulses().clear(); }
+void Haptics::Play(HapticKind kind) {
+    Pulses().push_back(kind);
+}
+const std::vector<HapticKind>& Haptics::Recorded() {
+    return Pulses();
+}
+void Haptics::ClearRecorded() {
+    Pulses().clear();
+}
 
 }  // namespace Engine

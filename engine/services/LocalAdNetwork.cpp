@@ -12,9 +12,12 @@ constexpr double kDueEpsilon = 1e-6;  // frame times summed in floats miss exact
 // USD a local impression pays.
 double Revenue(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return 0.012;
-        case AdKind::Rewarded: return 0.025;
-        case AdKind::Banner: return 0.0008;
+        case AdKind::Interstitial:
+            return 0.012;
+        case AdKind::Rewarded:
+            return 0.025;
+        case AdKind::Banner:
+            return 0.0008;
     }
     return 0;
 }
@@ -27,11 +30,14 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
-std::unique_ptr<AdNetwork> AdNetwork::CreateLocal() { return std::make_unique<LocalAdNetwork>(); }
+std::unique_ptr<AdNetwork> AdNetwork::CreateLocal() {
+    return std::make_unique<LocalAdNetwork>();
+}
 
 LocalAdNetwork::LocalAdNetwork() : LocalAdNetwork(Options{}) {}
 
-LocalAdNetwork::LocalAdNetwork(Options opts) : options(opts), presenter(std::make_unique<HeadlessAdPresenter>()) {}
+LocalAdNetwork::LocalAdNetwork(Options opts)
+    : options(opts), presenter(std::make_unique<HeadlessAdPresenter>()) {}
 
 LocalAdNetwork::~LocalAdNetwork() = default;
 
@@ -43,7 +49,8 @@ bool LocalAdNetwork::ParseOptions(std::string_view text, Options& out, std::stri
         at = end + 1;
         size_t eq = item.find('=');
         std::string_view key = Trim(item.substr(0, eq));
-        std::string_view value = eq == std::string_view::npos ? std::string_view() : Trim(item.substr(eq + 1));
+        std::string_view value =
+            eq == std::string_view::npos ? std::string_view() : Trim(item.substr(eq + 1));
         double number = 0;
         auto [last, status] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (eq == std::string_view::npos || value.empty() || status != std::errc() ||
@@ -80,10 +87,16 @@ void LocalAdNetwork::SetPresenter(std::unique_ptr<AdPresenter> next) {
     presenter = next ? std::move(next) : std::make_unique<HeadlessAdPresenter>();
 }
 
-void LocalAdNetwork::FailNextLoads(AdKind kind, int count) { forcedLoadFailures[static_cast<size_t>(kind)] = count; }
-void LocalAdNetwork::FailNextShow() { forcedShowFailure = true; }
+void LocalAdNetwork::FailNextLoads(AdKind kind, int count) {
+    forcedLoadFailures[static_cast<size_t>(kind)] = count;
+}
+void LocalAdNetwork::FailNextShow() {
+    forcedShowFailure = true;
+}
 
-void LocalAdNetwork::After(double seconds, std::function<void()> fn) { timers.push_back({seconds, std::move(fn)}); }
+void LocalAdNetwork::After(double seconds, std::function<void()> fn) {
+    timers.push_back({seconds, std::move(fn)});
+}
 
 void LocalAdNetwork::Update(double seconds) {
     for (Timer& t : timers) t.remaining -= seconds;
@@ -109,7 +122,9 @@ void LocalAdNetwork::Initialize(std::function<void()> done) {
     });
 }
 
-void LocalAdNetwork::SetListener(AdKind kind, AdListener listener) { ListenerOf(kind) = std::move(listener); }
+void LocalAdNetwork::SetListener(AdKind kind, AdListener listener) {
+    ListenerOf(kind) = std::move(listener);
+}
 
 AdInfo LocalAdNetwork::Info(AdKind kind, const std::string& adUnit, const std::string& placement) const {
     return {kind, adUnit, kNetworkName, placement, 0};
@@ -119,12 +134,14 @@ void LocalAdNetwork::Load(AdKind kind, const std::string& adUnit) {
     Unit& unit = units[adUnit];
     unit.kind = kind;
     switch (unit.state) {
-        case UnitState::Loading: return;  // the load under way answers
+        case UnitState::Loading:
+            return;  // the load under way answers
         case UnitState::Showing:
             Emit(kind, &AdListener::loadFailed, adUnit, AdError{kAlreadyShowing, "the ad is on screen"});
             return;
         case UnitState::Ready:  // keeps its ad and says so again
-            After(options.latency, [this, kind, adUnit] { Call(kind, &AdListener::loaded, Info(kind, adUnit)); });
+            After(options.latency,
+                  [this, kind, adUnit] { Call(kind, &AdListener::loaded, Info(kind, adUnit)); });
             return;
         case UnitState::Idle:
             unit.state = UnitState::Loading;

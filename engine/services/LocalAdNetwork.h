@@ -20,7 +20,7 @@ namespace Engine {
 class LocalAdNetwork : public AdNetwork {
 public:
     struct Options {
-        double fill = 1;      // 0..1
+        double fill = 1;       // 0..1
         double latency = 0.5;  // seconds from Load to its answer
         double duration = 5;   // seconds of a full-screen ad
     };

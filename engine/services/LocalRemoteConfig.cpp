@@ -71,9 +71,12 @@ void Deliver(std::function<void(const FetchInfo&)> done, FetchInfo info) {
 
 }  // namespace
 
-std::unique_ptr<RemoteConfig> RemoteConfig::CreateLocal() { return std::make_unique<LocalRemoteConfig>(); }
+std::unique_ptr<RemoteConfig> RemoteConfig::CreateLocal() {
+    return std::make_unique<LocalRemoteConfig>();
+}
 
-LocalRemoteConfig::LocalRemoteConfig(std::string source, double timeoutSeconds) : state(std::make_shared<State>()) {
+LocalRemoteConfig::LocalRemoteConfig(std::string source, double timeoutSeconds)
+    : state(std::make_shared<State>()) {
     state->sourceIsUrl = source.starts_with("http://") || source.starts_with("https://");
     state->source = std::move(source);
     state->timeoutSeconds = timeoutSeconds;
@@ -144,15 +147,18 @@ void LocalRemoteConfig::Fetch(double cacheSeconds, std::function<void(const Fetc
             } else if (answer->ok) {
                 s->fetched = std::move(answer->values);
                 s->fetchedWaiting = true;
-                result = s->last = {FetchOutcome::Completed, FetchStatus::Success, FetchFailure::None, now, {}};
+                result =
+                    s->last = {FetchOutcome::Completed, FetchStatus::Success, FetchFailure::None, now, {}};
             } else {
                 bool throttled = answer->throttled;
-                result = s->last = {FetchOutcome::Faulted, FetchStatus::Failure,
-                                    throttled ? FetchFailure::Throttled : FetchFailure::Error, s->last.fetchTime,
-                                    throttled ? now + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                                          std::chrono::duration<double>(answer->retryAfterSeconds))
-                                              : TimePoint{}};
-                if (!throttled) Log::Warning("remote config: ", s->source, ": ", answer->error, "; values unchanged");
+                result = s->last = {
+                    FetchOutcome::Faulted, FetchStatus::Failure,
+                    throttled ? FetchFailure::Throttled : FetchFailure::Error, s->last.fetchTime,
+                    throttled ? now + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                          std::chrono::duration<double>(answer->retryAfterSeconds))
+                              : TimePoint{}};
+                if (!throttled)
+                    Log::Warning("remote config: ", s->source, ": ", answer->error, "; values unchanged");
             }
             lock.unlock();
             if (done) done(result);

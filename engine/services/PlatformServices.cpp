@@ -12,16 +12,18 @@ namespace {
 
 // ISO 639-1 codes of the languages a device reports, with their English names.
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},   {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"ca", "Catalan"},    {"zh", "Chinese"},    {"hr", "Croatian"}, {"cs", "Czech"},      {"da", "Danish"},
-    {"nl", "Dutch"},      {"en", "English"},    {"et", "Estonian"}, {"fo", "Faroese"},    {"fi", "Finnish"},
-    {"fr", "French"},     {"de", "German"},     {"el", "Greek"},    {"he", "Hebrew"},     {"hi", "Hindi"},
-    {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"}, {"it", "Italian"},  {"ja", "Japanese"},
-    {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"}, {"ms", "Malay"},    {"nb", "Norwegian"},
-    {"nn", "Norwegian"},  {"no", "Norwegian"},  {"fa", "Persian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
-    {"ro", "Romanian"},   {"ru", "Russian"},    {"sr", "Serbian"},  {"sk", "Slovak"},     {"sl", "Slovenian"},
-    {"es", "Spanish"},    {"sv", "Swedish"},    {"th", "Thai"},     {"tr", "Turkish"},    {"uk", "Ukrainian"},
-    {"vi", "Vietnamese"},
+    {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"},
+    {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"zh", "Chinese"},    {"hr", "Croatian"},
+    {"cs", "Czech"},     {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
+    {"et", "Estonian"},  {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},
+    {"de", "German"},    {"el", "Greek"},      {"he", "Hebrew"},     {"hi", "Hindi"},
+    {"hu", "Hungarian"}, {"is", "Icelandic"},  {"id", "Indonesian"}, {"it", "Italian"},
+    {"ja", "Japanese"},  {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
+    {"ms", "Malay"},     {"nb", "Norwegian"},  {"nn", "Norwegian"},  {"no", "Norwegian"},
+    {"fa", "Persian"},   {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
+    {"ru", "Russian"},   {"sr", "Serbian"},    {"sk", "Slovak"},     {"sl", "Slovenian"},
+    {"es", "Spanish"},   {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},
+    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
 };
 
 std::string& LanguageOverride() {
@@ -53,7 +55,9 @@ std::string PlatformLanguage::Get() {
     return FromLocale("");
 }
 
-void PlatformLanguage::SetOverride(std::string name) { LanguageOverride() = std::move(name); }
+void PlatformLanguage::SetOverride(std::string name) {
+    LanguageOverride() = std::move(name);
+}
 
 std::string PlatformLanguage::FromLocale(std::string_view locale) {
     if (locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX") return "English";
@@ -76,12 +80,16 @@ const std::vector<std::string>& PlatformLanguage::Names() {
     return names;
 }
 
-ConsentKind Consent::Kind() { return ServicesConfig::Current().consent; }
+ConsentKind Consent::Kind() {
+    return ServicesConfig::Current().consent;
+}
 
 void Consent::Request(const std::function<void(const ConsentResult&)>& done) {
     if (done) done(LocalConsentResult());
 }
 
-void Consent::SetLocalResult(ConsentResult result) { LocalConsentResult() = std::move(result); }
+void Consent::SetLocalResult(ConsentResult result) {
+    LocalConsentResult() = std::move(result);
+}
 
 }  // namespace Engine

@@ -43,21 +43,23 @@ long RemoteConfig::GetLong(std::string_view key) const {
 double RemoteConfig::GetDouble(std::string_view key) const {
     auto v = GetValue(key);
     if (!v) return 0;
-    return std::visit(Overload{[](long l) { return static_cast<double>(l); }, [](bool b) { return b ? 1.0 : 0.0; },
-                               [](double d) { return d; }, [](const std::string& s) { return TextToDouble(s); }},
-                      *v);
+    return std::visit(
+        Overload{[](long l) { return static_cast<double>(l); }, [](bool b) { return b ? 1.0 : 0.0; },
+                 [](double d) { return d; }, [](const std::string& s) { return TextToDouble(s); }},
+        *v);
 }
 
 bool RemoteConfig::GetBool(std::string_view key) const {
     auto v = GetValue(key);
     if (!v) return false;
-    return std::visit(Overload{[](long l) { return l != 0; }, [](bool b) { return b; }, [](double d) { return d != 0; },
-                               [](std::string s) {
-                                   std::transform(s.begin(), s.end(), s.begin(),
-                                                  [](unsigned char c) { return std::tolower(c); });
-                                   return s == "true" || s == "1" || s == "yes" || s == "on";
-                               }},
-                      *v);
+    return std::visit(
+        Overload{[](long l) { return l != 0; }, [](bool b) { return b; }, [](double d) { return d != 0; },
+                 [](std::string s) {
+                     std::transform(s.begin(), s.end(), s.begin(),
+                                    [](unsigned char c) { return std::tolower(c); });
+                     return s == "true" || s == "1" || s == "yes" || s == "on";
+                 }},
+        *v);
 }
 
 std::string RemoteConfig::GetString(std::string_view key) const {

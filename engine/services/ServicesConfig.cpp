@@ -34,9 +34,12 @@ bool ServicesConfig::RemoteConfigIsUrl() const {
 
 bool ServicesConfig::Parse(const JsonView& root, ServicesConfig& out) {
     ServicesConfig c;
-    JsonView ads = root.Get("adUnits"), attribution = root.Get("attribution");
-    bool ok = OptionalString(ads, "interstitial", c.interstitialAdUnit) &&
-              OptionalString(ads, "rewarded", c.rewardedAdUnit) && OptionalString(ads, "banner", c.bannerAdUnit) &&
+    JsonView ads, attribution;
+    bool ok = (!root.Has("adUnits") || root.RequireObject("adUnits", ads)) &&
+              (!root.Has("attribution") || root.RequireObject("attribution", attribution)) &&
+              OptionalString(ads, "interstitial", c.interstitialAdUnit) &&
+              OptionalString(ads, "rewarded", c.rewardedAdUnit) &&
+              OptionalString(ads, "banner", c.bannerAdUnit) &&
               OptionalString(attribution, "appToken", c.attributionAppToken) &&
               OptionalString(root, "analyticsEndpoint", c.analyticsEndpoint) &&
               OptionalString(root, "networkTimeHost", c.networkTimeHost) &&
@@ -51,8 +54,8 @@ bool ServicesConfig::Parse(const JsonView& root, ServicesConfig& out) {
         if (token.size() == kTokenLength)
             c.attributionEventTokens[event] = token;
         else
-            Log::Warning("Config/services: ", tokens.Get(event).Where(), ": an event token must have ", kTokenLength,
-                         " characters; dropped");
+            Log::Warning("Config/services: ", tokens.Get(event).Where(), ": an event token must have ",
+                         kTokenLength, " characters; dropped");
     }
     if (!c.remoteConfigSource.empty() && !c.RemoteConfigIsUrl() &&
         std::filesystem::path(c.remoteConfigSource).is_relative())
@@ -68,7 +71,11 @@ ServicesConfig ServicesConfig::Load() {
     return config;
 }
 
-const ServicesConfig& ServicesConfig::Current() { return TheCurrent(); }
-void ServicesConfig::SetCurrent(ServicesConfig config) { TheCurrent() = std::move(config); }
+const ServicesConfig& ServicesConfig::Current() {
+    return TheCurrent();
+}
+void ServicesConfig::SetCurrent(ServicesConfig config) {
+    TheCurrent() = std::move(config);
+}
 
 }  // namespace Engine

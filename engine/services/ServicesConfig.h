@@ -15,10 +15,11 @@ struct ServicesConfig {
     std::string interstitialAdUnit, rewardedAdUnit, bannerAdUnit;
     std::string attributionAppToken;
     std::map<std::string, std::string, std::less<>> attributionEventTokens;  // event name -> 6 characters
-    std::string analyticsEndpoint;   // batches of analytics lines are posted here; empty: off
-    std::string networkTimeHost;     // an https address whose responses carry a date header
+    std::string analyticsEndpoint;  // batches of analytics lines are posted here; empty: off
+    std::string networkTimeHost;    // an https address whose responses carry a date header
     std::string storePageUrl;
-    std::string remoteConfigSource;  // an http(s) URL, a file (relative paths: in the assets folder), or empty
+    std::string
+        remoteConfigSource;  // an http(s) URL, a file (relative paths: in the assets folder), or empty
     ConsentKind consent = ConsentKind::None;
 
     // The attribution token of an event; empty when it has none.

@@ -6,6 +6,8 @@
 namespace Engine {
 
 // Unscaled: a slowed or paused game must not stretch an ad.
-void ServicesDriver::Update() { AdNetwork::Get().Update(Time::unscaledDeltaTime); }
+void ServicesDriver::Update() {
+    AdNetwork::Get().Update(Time::unscaledDeltaTime);
+}
 
 }  // namespace Engine

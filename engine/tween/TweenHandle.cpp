@@ -145,11 +145,11 @@ SequenceRecord* Building(Playable* p) {
     return static_cast<SequenceRecord*>(p);
 }
 
-// A tween that may become a step: live, on its own and not yet started.
+// A tween that may become a step: live, on its own and not yet due to start on its own.
 TweenRecord* Adoptable(const TweenHandle& tween) {
     auto* t = static_cast<TweenRecord*>(Handles::Of(tween));
     if (!t) return nullptr;
-    if (t->cold->parent || t->started) {
+    if (t->cold->parent || t->scheduled) {
         Log::Warning("Tween: a tween already in a sequence or playing cannot be added to a sequence");
         return nullptr;
     }

@@ -95,12 +95,14 @@ void Sweep(bool promoteFresh) {
     r.running.resize(keep);
     keep = 0;
     for (Playable* p : r.fresh) {
-        if (!p->live)
+        if (!p->live) {
             Release(p);
-        else if (promoteFresh)
+        } else if (promoteFresh) {
+            p->scheduled = true;
             r.running.push_back(p);
-        else
+        } else {
             r.fresh[keep++] = p;
+        }
     }
     r.fresh.resize(keep);
 }
@@ -143,7 +145,7 @@ void ClearCold(Cold& c) {
 }  // namespace
 
 void Playable::ClearPlayable(Ease defaultEase) {
-    live = started = begun = passStart = paused = unscaled = hasOnUpdate = hasTarget = false;
+    live = started = begun = passStart = paused = unscaled = hasOnUpdate = hasTarget = scheduled = false;
     ease = defaultEase;
     loopType = LoopType::Restart;
     loops = 1;

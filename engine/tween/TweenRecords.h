@@ -72,6 +72,7 @@ struct Playable {
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     bool hasTarget = false;
+    bool scheduled = false;  // in the manager's update list
     int loops = 1;  // -1: forever
     int completedLoops = 0;
     float duration = 0;  // one loop

@@ -1,6 +1,5 @@
 #include "src/ads/AnalyticsController.h"
 
-#include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 
 namespace {

@@ -9,13 +9,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/services/Analytics.h"
+#include "src/ads/AnalyticsServices.h"
 #include "src/core/Events.h"
 #include "src/core/LoadingScreen.h"
 #include "src/core/Screen.h"
 #include "src/core/Strings.h"
 #include "src/progress/DataManager.h"
 #include "src/progress/PrefKeys.h"
+#include "src/settings/Sounds.h"
+#include "src/settings/SoundsManager.h"
 
 namespace Tavorin::Managers {
 
@@ -35,7 +37,7 @@ void CountDailyAd(std::string (*key)(int day, int month), std::initializer_list<
     for (const Milestone& m : milestones) {
         if (shown != m.shownBefore) continue;
         const std::string date = std::to_string(today.day) + "/" + std::to_string(today.month);
-        Engine::Analytics::Get().Record("logger", m.event, {{"params", Engine::AnalyticsObject{{"date", date}}}});
+        EventLogger::LogEvent(m.event, "date", date);
     }
 }
 }  // namespace
@@ -70,8 +72,8 @@ void ApplicationManager::Initialize() {
     // Fun facts: InfomationsManager::Initialize().
     // Energy: EnergyManager::Initialize().
     // Energy revival: reviveEnergy->Subscribe().
-    // Sound switches: SoundsManager::Initialize().
-    // Sound player: sounds->Subscribe().
+    SoundsManager::Initialize();
+    if (sounds) sounds->Subscribe();
     DataManager::Initialize();
     // Tasks: TaskManager::Initialize().
     for (Screens::Screen* screen : screens) screen->Subscribe();

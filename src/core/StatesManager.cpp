@@ -9,14 +9,19 @@ void StatesManager::ChangeState(State state) {
     previousState = currentState;
     currentState = state;
     Events::OnStateChanged();
+    if (Event<>* entered = EventOf(state)) entered->Raise();
+}
+
+Event<>* StatesManager::EventOf(State state) {
     switch (state) {
-        case State::Creator: Events::OnCreatorState(); break;
-        case State::Merge: Events::OnMergeState(); break;
-        case State::Finish: Events::OnFinishState(); break;
-        case State::Room: Events::OnRoomState(); break;
-        case State::MiniGame: Events::OnMiniGameState(); break;
-        default: break;
+        case State::Creator: return &Events::CreatorState;
+        case State::Merge: return &Events::MergeState;
+        case State::Finish: return &Events::FinishState;
+        case State::Room: return &Events::RoomState;
+        case State::MiniGame: return &Events::MiniGameState;
+        case State::None: break;
     }
+    return nullptr;
 }
 
 std::string_view StatesManager::StateName(State state) {

@@ -4,6 +4,7 @@
 // state's own event, so that screens can hide on the first and show on the second.
 #include <string_view>
 
+#include "src/core/Event.h"
 #include "src/core/StateTypes.h"
 
 namespace Tavorin::Managers {
@@ -21,6 +22,9 @@ public:
     // accepted: one without a state event of its own (None, or outside the enumeration) raises
     // only StateChanged.
     static void ChangeState(State state);
+
+    // The hub event of a state (CreatorState, ...); null for None and values outside the enumeration.
+    static Event<>* EventOf(State state);
 
     // "None", "Creator", ...; "Unknown" for a value outside the enumeration.
     static std::string_view StateName(State state);

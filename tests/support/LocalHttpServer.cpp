@@ -35,13 +35,20 @@ bool Readable(int fd, int timeoutMs) {
 
 const char* Reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 204: return "No Content";
-        case 404: return "Not Found";
-        case 429: return "Too Many Requests";
-        case 500: return "Internal Server Error";
-        case 503: return "Service Unavailable";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 204:
+            return "No Content";
+        case 404:
+            return "Not Found";
+        case 429:
+            return "Too Many Requests";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 
@@ -52,7 +59,8 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-LocalHttpServer::Reply LocalHttpServer::Respond(int status, std::vector<std::pair<std::string, std::string>> headers,
+LocalHttpServer::Reply LocalHttpServer::Respond(int status,
+                                                std::vector<std::pair<std::string, std::string>> headers,
                                                 std::string body) {
     Reply r;
     r.status = status;
@@ -126,7 +134,8 @@ void LocalHttpServer::Handle(int connection) {
                 size_t colon = line.find(':');
                 if (colon != std::string::npos) {
                     size_t v = line.find_first_not_of(' ', colon + 1);
-                    request.headers[Lower(line.substr(0, colon))] = v == std::string::npos ? "" : line.substr(v);
+                    request.headers[Lower(line.substr(0, colon))] =
+                        v == std::string::npos ? "" : line.substr(v);
                 }
                 at = end + 2;
             }

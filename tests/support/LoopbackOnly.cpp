@@ -10,6 +10,7 @@ public:
     void SetUp() override { Engine::Network::SetLoopbackOnly(true); }
 };
 
-[[maybe_unused]] testing::Environment* const kLoopbackOnly = testing::AddGlobalTestEnvironment(new LoopbackOnly);
+[[maybe_unused]] testing::Environment* const kLoopbackOnly =
+    testing::AddGlobalTestEnvironment(new LoopbackOnly);
 
 }  // namespace

@@ -239,9 +239,11 @@ TEST_F(InputEventSystem, ObjectsDestroyedOrDisabledMidPressAreSkipped) {
         void OnPointerClick(PointerEventData&) override { events->gameObject()->SetActive(false); }
     };
     AddImage("b", {0, 0, 300, 300})->gameObject()->AddComponent<Off>()->events = events;
-    Tap({100, 100});
+    Down({600, 600}, 2);  // another finger held meanwhile
     Tap({100, 100});
     EXPECT_EQ(EventSystem::current(), nullptr);
+    EXPECT_TRUE(Gestures::GetFingers().empty()) << "held fingers are let go";
+    Tap({100, 100});
 }
 
 TEST_F(InputEventSystem, KeysAreValidForTheFrame) {

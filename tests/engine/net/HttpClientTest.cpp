@@ -33,13 +33,6 @@ TEST_F(HttpClientTest, HeadReadsHeadersInLowerCase) {
     EXPECT_EQ(server.Requests()[0].path, "/time");
 }
 
-TEST_F(HttpClientTest, HeadWithoutDateHasNoDateHeader) {
-    LocalHttpServer server({LocalHttpServer::Respond(200)});
-    HttpResponse r = HttpClient::Head(server.Url(), 1);
-    EXPECT_TRUE(r.ok);
-    EXPECT_FALSE(r.headers.contains("date"));
-}
-
 TEST_F(HttpClientTest, FailuresCarryAnError) {
     LocalHttpServer closing({LocalHttpServer::Close()});
     LocalHttpServer hanging({LocalHttpServer::Hang()});

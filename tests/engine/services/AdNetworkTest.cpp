@@ -1,5 +1,3 @@
-#include "engine/services/LocalAdNetwork.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/services/LocalAdNetwork.h"
 #include "engine/services/ServicesDriver.h"
 
 namespace Engine {
@@ -14,9 +13,12 @@ namespace {
 
 const char* Name(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return "inter";
-        case AdKind::Rewarded: return "reward";
-        case AdKind::Banner: return "banner";
+        case AdKind::Interstitial:
+            return "inter";
+        case AdKind::Rewarded:
+            return "reward";
+        case AdKind::Banner:
+            return "banner";
     }
     return "?";
 }
@@ -75,7 +77,8 @@ TEST_F(AdNetworkTest, InitialisesAfterHalfASecondAndLoadsOnlyThen) {
     EXPECT_FALSE(network.IsInitialized());
     Run(0.1);
     EXPECT_EQ(initialised, 1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"reward loadFailed " + std::to_string(LocalAdNetwork::kNotInitialized)}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"reward loadFailed " +
+                                                std::to_string(LocalAdNetwork::kNotInitialized)}));
 
     network.Load(AdKind::Rewarded, "r");
     Run(0.45);
@@ -99,7 +102,8 @@ TEST_F(AdNetworkTest, FillRateAndForcedFailures) {
     ASSERT_TRUE(network.Configure("fill=0"));
     network.Load(AdKind::Rewarded, "r");
     Run(0.55);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"reward loadFailed " + std::to_string(LocalAdNetwork::kNoFill)}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"reward loadFailed " + std::to_string(LocalAdNetwork::kNoFill)}));
 }
 
 TEST_F(AdNetworkTest, ARewardedVideoWatchedToTheEndRewardsThenHides) {
@@ -148,9 +152,10 @@ TEST_F(AdNetworkTest, ShowingWhatCannotBeShownFailsToDisplay) {
     network.Show(AdKind::Rewarded, "r", "p");
     network.Show(AdKind::Interstitial, "i", "p");  // while the video is on screen
     Run(1.0 / 60);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"reward displayFailed " + notReady, "inter displayFailed " + notReady,
-                                                "reward displayed p", "reward revenue",
-                                                "inter displayFailed " + std::to_string(LocalAdNetwork::kAlreadyShowing)}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{
+                          "reward displayFailed " + notReady, "inter displayFailed " + notReady,
+                          "reward displayed p", "reward revenue",
+                          "inter displayFailed " + std::to_string(LocalAdNetwork::kAlreadyShowing)}));
     network.Presenter().Close();
     Run(1.0 / 60);
     Take();
@@ -158,7 +163,8 @@ TEST_F(AdNetworkTest, ShowingWhatCannotBeShownFailsToDisplay) {
     network.FailNextShow();
     network.Show(AdKind::Interstitial, "i", "p");
     Run(1.0 / 60);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"inter displayFailed " + std::to_string(LocalAdNetwork::kForcedFailure)}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"inter displayFailed " +
+                                                std::to_string(LocalAdNetwork::kForcedFailure)}));
     EXPECT_FALSE(network.IsReady("i"));
     EXPECT_FALSE(network.Presenter().IsPresenting());
 }
@@ -189,8 +195,8 @@ TEST_F(AdNetworkTest, OptionsParseOrLeaveEverythingAsItWas) {
     EXPECT_EQ(o.duration, 12.5);
     ASSERT_TRUE(LocalAdNetwork::ParseOptions("", o, error));
     EXPECT_EQ(o.fill, 0.25);
-    for (const char* bad : {"fill=2", "fill=-0.1", "latency=-1", "speed=1", "fill", "fill=", "fill=1x", "fill=1,",
-                            "fill=1;latency=2"}) {
+    for (const char* bad : {"fill=2", "fill=-0.1", "latency=-1", "speed=1", "fill", "fill=", "fill=1x",
+                            "fill=1,", "fill=1;latency=2"}) {
         LocalAdNetwork::Options before = o;
         EXPECT_FALSE(LocalAdNetwork::ParseOptions(bad, o, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;

@@ -1,8 +1,7 @@
-#include "engine/services/AdOverlay.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/InputFixture.h"
+#include "engine/services/AdOverlay.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/ServicesDriver.h"
 #include "engine/ui/Label.h"

@@ -1,5 +1,3 @@
-#include "engine/services/AnalyticsRecorder.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +7,7 @@
 
 #include "engine/FileTestSupport.h"
 #include "engine/core/Clock.h"
+#include "engine/services/AnalyticsRecorder.h"
 #include "support/LocalHttpServer.h"
 
 namespace Engine {
@@ -94,19 +93,28 @@ TEST_F(AnalyticsRecorderTest, LinesHaveTheShapesTheServicesUse) {
         {"items", AnalyticsArray{}},
         {"currencies", AnalyticsArray{AnalyticsObject{{"name", "coin"}, {"type", "coin"}, {"amount", 600}}}}};
     Case cases[] = {
-        {"suite", "mission_started",
+        {"suite",
+         "mission_started",
          {{"mission_type", "laboratory"}, {"mission_name", ""}, {"mission_id", ""}, {"is_tutorial", false}},
          R"("service":"suite","event":"mission_started","mission_type":"laboratory","mission_name":"","mission_id":"","is_tutorial":false})"},
-        {"suite", "rewarded_video_collect", {{"placement", "refill_energy"}, {"reward", nullptr}},
+        {"suite",
+         "rewarded_video_collect",
+         {{"placement", "refill_energy"}, {"reward", nullptr}},
          R"("service":"suite","event":"rewarded_video_collect","placement":"refill_energy","reward":null})"},
-        {"suite", "rewarded_video_collect", {{"placement", "merge3_claim_x3"}, {"reward", coinReward}},
+        {"suite",
+         "rewarded_video_collect",
+         {{"placement", "merge3_claim_x3"}, {"reward", coinReward}},
          R"("service":"suite","event":"rewarded_video_collect","placement":"merge3_claim_x3","reward":{"name":"Coin Rewarded","items":[],"currencies":[{"name":"coin","type":"coin","amount":600}]}})"},
-        {"progression", "progression",
+        {"progression",
+         "progression",
          {{"status", "complete"}, {"progression01", "level 004"}, {"progression02", "Cat"}, {"score", 0}},
          R"("service":"progression","event":"progression","status":"complete","progression01":"level 004","progression02":"Cat","score":0})"},
-        {"logger", "watch_10_interstitials", {{"params", AnalyticsObject{{"date", "29/12"}}}},
+        {"logger",
+         "watch_10_interstitials",
+         {{"params", AnalyticsObject{{"date", "29/12"}}}},
          R"("service":"logger","event":"watch_10_interstitials","params":{"date":"29/12"}})"},
-        {"attribution", "ad_revenue",
+        {"attribution",
+         "ad_revenue",
          {{"source", "mediation"}, {"revenue", 0.025}, {"currency", "USD"}, {"network", "LocalNetwork"}},
          R"("service":"attribution","event":"ad_revenue","source":"mediation","revenue":0.025,"currency":"USD","network":"LocalNetwork"})"},
         {"social", "app_activation", {}, R"("service":"social","event":"app_activation"})"},
@@ -134,8 +142,8 @@ TEST_F(AnalyticsRecorderTest, ReservedFieldNamesAreDropped) {
 
 // Waits for the upload thread, with a generous deadline for a loaded machine.
 bool WaitForSent(const AnalyticsRecorder& recorder, long long seq) {
-    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20); std::chrono::steady_clock::now() < end;
-         std::this_thread::sleep_for(std::chrono::milliseconds(5)))
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(5)))
         if (recorder.Uploader()->LastSentSeq() >= seq) return true;
     return false;
 }

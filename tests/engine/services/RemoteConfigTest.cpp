@@ -1,5 +1,3 @@
-#include "engine/services/LocalRemoteConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,6 +6,7 @@
 #include "engine/FileTestSupport.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/HttpClient.h"
+#include "engine/services/LocalRemoteConfig.h"
 #include "support/LocalHttpServer.h"
 
 namespace Engine {
@@ -153,8 +152,13 @@ TEST_F(RemoteConfigTest, AFetchWhileOneIsUnderWayIsPendingAndAReplacedServiceCan
 
 TEST_F(RemoteConfigTest, ValuesConvertBetweenKinds) {
     LocalRemoteConfig config;
-    config.SetDefaults({{"long", 3L}, {"double", 2.75}, {"true", true}, {"text", "12"}, {"word", "yes"},
-                        {"real", "1.5"}, {"junk", "abc"}});
+    config.SetDefaults({{"long", 3L},
+                        {"double", 2.75},
+                        {"true", true},
+                        {"text", "12"},
+                        {"word", "yes"},
+                        {"real", "1.5"},
+                        {"junk", "abc"}});
     EXPECT_EQ(config.GetLong("double"), 2);
     EXPECT_EQ(config.GetLong("true"), 1);
     EXPECT_EQ(config.GetLong("text"), 12);

@@ -1,5 +1,3 @@
-#include "engine/services/ServicesConfig.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/FileTestSupport.h"
@@ -8,6 +6,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/services/LocalServices.h"
 #include "engine/services/PlatformServices.h"
+#include "engine/services/ServicesConfig.h"
 #include "engine/storage/Storage.h"
 
 namespace Engine {
@@ -62,6 +61,7 @@ TEST_F(ServicesConfigTest, FieldsMayBeLeftOutButNotMistyped) {
     LogCapture log;
     EXPECT_FALSE(ParseText(R"({"networkTimeHost": 5})"));
     EXPECT_FALSE(ParseText(R"({"consent": "sometimes"})"));
+    EXPECT_FALSE(ParseText(R"({"adUnits": "r1"})"));
     EXPECT_TRUE(log.Has(LogLevel::Error, {"Config/services.json", "networkTimeHost"})) << log.All();
 }
 
@@ -101,9 +101,12 @@ TEST(PlatformLanguage, FollowsTheOverrideElseTheLocale) {
     struct Case {
         const char* locale;
         const char* language;
-    } cases[] = {{"fr_FR.UTF-8", "French"}, {"de_DE", "German"}, {"es", "Spanish"},     {"vi_VN.UTF-8", "Vietnamese"},
-                 {"pt_BR@x", "Portuguese"}, {"nb_NO", "Norwegian"}, {"C", "English"}, {"C.UTF-8", "English"},
-                 {"POSIX", "English"},      {"", "English"},     {"xx_YY", "Unknown"}, {"EN_us", "English"}};
+    } cases[] = {{"fr_FR.UTF-8", "French"}, {"de_DE", "German"},
+                 {"es", "Spanish"},         {"vi_VN.UTF-8", "Vietnamese"},
+                 {"pt_BR@x", "Portuguese"}, {"nb_NO", "Norwegian"},
+                 {"C", "English"},          {"C.UTF-8", "English"},
+                 {"POSIX", "English"},      {"", "English"},
+                 {"xx_YY", "Unknown"},      {"EN_us", "English"}};
     for (const Case& c : cases) EXPECT_EQ(PlatformLanguage::FromLocale(c.locale), c.language) << c.locale;
 
     PlatformLanguage::SetOverride("German");
@@ -137,7 +140,8 @@ TEST(PlatformServices, ConsentStorePageAndHaptics) {
     Haptics::ClearRecorded();
     Haptics::Play(HapticKind::SoftImpact);
     Haptics::Play(HapticKind::RigidImpact);
-    EXPECT_EQ(Haptics::Recorded(), (std::vector<HapticKind>{HapticKind::SoftImpact, HapticKind::RigidImpact}));
+    EXPECT_EQ(Haptics::Recorded(),
+              (std::vector<HapticKind>{HapticKind::SoftImpact, HapticKind::RigidImpact}));
     Haptics::ClearRecorded();
 }
 

@@ -147,14 +147,23 @@ TEST_F(SequenceTest, AppendedTweensArePlayedOnlyByTheSequence) {
     EXPECT_EQ(x, 0);  // on its own it would be half way
     inner.Kill();     // ignored: the sequence owns it
     EXPECT_TRUE(inner.IsActive());
-    // Steps added once the sequence runs are ignored; the tween plays on its own instead.
-    float late = 0;
+    // Steps added once the sequence runs are ignored; the tween plays on its own instead. So is a
+    // tween already due to start on its own, even when it is appended before its first update.
+    float late = 0, early = 0;
     s.Append(Tween::To(&late, 1.0f, 0.5f));
+    TweenHandle due;
+    SequenceHandle other;
+    Tween::Sequence().AppendCallback([&] { other.Append(due); });  // runs before `due` starts
+    due = Tween::To(&early, 1.0f, 0.5f);
+    other = Tween::Sequence();
+    Step(0.0f);
+    EXPECT_EQ(other.Duration(), 0);
     EXPECT_FLOAT_EQ(s.Duration(), 2.0f);
     Step(1.0f);
     EXPECT_FLOAT_EQ(x, 0.5f);
     Step(1.0f);
     EXPECT_EQ(late, 1);
+    EXPECT_EQ(early, 1);
     EXPECT_FALSE(s.IsActive());
     EXPECT_FALSE(inner.IsActive());
 }

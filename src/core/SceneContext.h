@@ -1,0 +1,40 @@
+#pragma once
+// What the main scene hands to each subsystem's scene builder. A builder lives in
+// src/<subsystem>/<Subsystem>Scene.cpp, is declared in its <Subsystem>Scene.h as
+//
+//     void BuildRoomScene(SceneContext& context);
+//
+// and is called from app/MainScene.cpp. It creates its objects under the canvases below, appends
+// its screens to `app.screens` (they subscribe in list order, which is also the order in which
+// they react to each state change) and fills the references of `app` it owns (sounds, adManager,
+// roomView, ...). ApplicationManager is created from `app` after every builder has run, because
+// start-up runs as soon as it is added.
+#include "src/core/ApplicationManager.h"
+
+namespace Engine {
+class Scene;
+class GameObject;
+}  // namespace Engine
+
+namespace Tavorin {
+
+struct SceneContext {
+    Engine::Scene& scene;
+
+    // From the command line.
+    bool isSandbox = false;  // --sandbox: the testing switch (copied into app.isSandbox)
+    bool isDev = false;      // --dev: development switches take effect
+    bool offline = false;    // --offline: no network calls
+
+    // "main.camera", tagged MainCamera.
+    Engine::GameObject* camera = nullptr;
+    // "ui.canvas": the screens, one child object per screen ("ui.canvas/room").
+    Engine::GameObject* uiCanvas = nullptr;
+    // "ui.top": popups and overlays drawn above every screen.
+    Engine::GameObject* topCanvas = nullptr;
+
+    // The references of ApplicationManager, completed by the builders.
+    Managers::ApplicationManager::Refs app{};
+};
+
+}  // namespace Tavorin
