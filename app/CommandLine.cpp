@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Clock.h"
+#include "engine/services/LocalAdNetwork.h"
 
 namespace Tavorin::App {
 
@@ -102,6 +103,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.lang)) return std::nullopt;
         } else if (a == "--ads") {
             if (!value(o.ads)) return std::nullopt;
+            Engine::LocalAdNetwork::Options ads;
+            std::string why;
+            if (!Engine::LocalAdNetwork::ParseOptions(o.ads, ads, why)) {
+                error = "--ads: " + why;
+                return std::nullopt;
+            }
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
         } else if (a == "--frames") {

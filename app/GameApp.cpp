@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/LifecycleSaver.h"
 #include "app/MainScene.h"
 #include "app/automation/ScriptRunner.h"
 #include "engine/assets/Assets.h"
@@ -16,8 +17,11 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/prefs/PrefsSaver.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Camera.h"
+#include "engine/services/LocalServices.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/services/ServicesDriver.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -127,6 +131,12 @@ int RunGame(Options o) {
     Engine::Prefs::Open(Engine::Storage::PathInData("prefs.sqlite"));
     ApplyPrefs(o);
 
+    Engine::Network::SetOffline(o.offline);
+    Engine::PlatformLanguage::SetOverride(o.lang);
+    Engine::LocalAdNetwork::Options adOptions;
+    if (!o.ads.empty()) Engine::LocalAdNetwork::ParseOptions(o.ads, adOptions, error);  // checked when parsed
+    Engine::LocalServices services = Engine::LocalServices::Install(Engine::ServicesConfig::Load(), adOptions);
+
     Engine::PlatformOptions platform;
     platform.headless = o.headless;
     if (!Engine::Platform::Init(platform)) {
@@ -138,7 +148,9 @@ int RunGame(Options o) {
     {
         Engine::Scene scene;
         scene.render = false;  // drawing is done below, so headless runs draw only screenshots
-        scene.CreateObject("app.prefs")->AddComponent<Engine::PrefsSaver>();
+        Engine::GameObject* app = scene.CreateObject("app.services");
+        app->AddComponent<Engine::ServicesDriver>();
+        app->AddComponent<LifecycleSaver>(services.analytics);
         BuildMainScene(scene, o);
         Host host(scene);
         std::unique_ptr<ScriptRunner> runner;
@@ -174,6 +186,7 @@ int RunGame(Options o) {
         }
         scene.BroadcastApplicationQuit();
     }
+    Engine::HttpClient::WaitForWorkers();
     Engine::Prefs::Close();
     Engine::Platform::Shutdown();
     return status;

@@ -8,10 +8,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#if __has_include("engine/tween/TweenManager.h")
 #include "engine/tween/TweenManager.h"
-#define TAVORIN_HAVE_TWEENS 1
-#endif
 
 namespace Engine {
 namespace {
@@ -209,9 +206,7 @@ void Scene::Tick(float realSeconds) {
         Component* c = behaviours_[i];
         if (c && !c->routines_.empty() && c->isActiveAndEnabled()) c->TickRoutines();
     }
-#ifdef TAVORIN_HAVE_TWEENS
     TweenManager::Update(Time::deltaTime, Time::unscaledDeltaTime);
-#endif
     RunHooks(FramePhase::Physics);
     n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {

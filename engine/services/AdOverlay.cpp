@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -83,7 +84,14 @@ void AdOverlay::Awake() {
     cover->AddComponent<TapHandler>()->onTap = [this] {
         if (presenter) presenter->Click();
     };
-    AddLabel(s, cover, "label.ad", "Ad", 96, Color::white());
+    GameObject* icon = s.CreateUIObject("icon", cover);
+    icon->rectTransform()->Place({0.5f, 0.5f}, {0, 230}, {220, 220});
+    auto* tv = icon->AddComponent<Image>();
+    tv->sprite = Sprites::Get("emoji:1F4FA");
+    tv->preserveAspect = true;
+    tv->raycastTarget = false;
+    caption = AddLabel(s, cover, "label.ad", "Ad", 96, Color::white());
+    caption->gameObject()->rectTransform()->Place({0.5f, 0.5f}, {0, 20}, {600, 130});
     GameObject* countdown = s.CreateUIObject("label.countdown", cover);
     countdown->rectTransform()->Place({0.5f, 0.5f}, {0, -120}, {400, 80});
     remaining = countdown->AddComponent<Label>();
@@ -107,12 +115,17 @@ void AdOverlay::Awake() {
     strip->pivot = {0.5f, 0};
     strip->sizeDelta = {0, kBannerHeight};
     bannerStrip = banner->AddComponent<Image>();
-    AddLabel(s, banner, "label", "Ad", 32, Color::Hex(0xBDBDBD));
+    bannerCaption = AddLabel(s, banner, "label", "Ad", 32, Color::Hex(0xBDBDBD));
     banner->SetActive(false);
 }
 
 std::unique_ptr<AdPresenter> AdOverlay::CreatePresenter() {
     return std::make_unique<Presenter>(this);
+}
+
+void AdOverlay::SetCaption(const std::string& text) {
+    caption->text = text;
+    bannerCaption->text = text;
 }
 
 void AdOverlay::ShowCover(bool visible) {

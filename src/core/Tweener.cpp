@@ -33,6 +33,8 @@ TweenHandle Tweener::Add(TweenHandle tween) {
 }
 
 SequenceHandle Tweener::CreateSequence() {
+    // Finished sequences can no longer be found or stopped: drop them so the list stays short.
+    std::erase_if(sequences_, [](const SequenceHandle& old) { return !old.IsActive(); });
     SequenceHandle s = Engine::Tween::Sequence().SetTarget(this);
     sequence_ = s;
     sequences_.push_back(s);

@@ -54,7 +54,7 @@ public:
     virtual Engine::TweenHandle GetTween();
     virtual void SetTween(Engine::TweenHandle tween);
 
-    // Sequences this node started, oldest first (finished ones stay until stopped).
+    // Sequences this node started, oldest first (finished ones are dropped when the next starts).
     const std::vector<Engine::SequenceHandle>& sequences() const { return sequences_; }
 
 protected:

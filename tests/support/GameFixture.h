@@ -1,0 +1,108 @@
+#pragma once
+// The base of game tests: a fresh scene with every process-wide piece of state reset around it.
+//
+//   class RoomTest : public Tavorin::Testing::GameFixture {};
+//   TEST_F(RoomTest, ...) { auto* o = scene.CreateUIObject("room"); ...; RunFrames(2); }
+//
+// Each test gets: fixed-step time (Time::kFixedStep a frame, the manual clock advancing with
+// it) starting at kNow local time (UTC, no offset); an empty temporary data folder (also where
+// analytics.jsonl is written); empty preferences in memory; an empty hub and reset game-state
+// machine, start-up and data managers; no tweens; no queued main-thread work; English as the
+// platform language; the real assets folder; and `log`, a capture of every log line.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/FileTestSupport.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/services/AnalyticsRecorder.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/storage/Storage.h"
+#include "engine/tween/TweenManager.h"
+#include "src/core/ApplicationManager.h"
+#include "src/core/Events.h"
+#include "src/core/StatesManager.h"
+#include "src/core/Strings.h"
+#include "src/progress/DataManager.h"
+
+namespace Tavorin::Testing {
+
+class GameFixture : public ::testing::Test {
+protected:
+    // Tuesday 29 December 2026, 10:00 local time.
+    static constexpr const char* kNow = "2026-12-29T10:00:00";
+
+    GameFixture() {
+        ResetProcessState();
+        Engine::Storage::SetDataPath(folder.path);
+        Engine::Time::fixedStep = true;
+        Engine::Clock::SetManual(true);
+        Engine::Clock::SetLocalOffsetSeconds(0);
+        Engine::TimePoint now;
+        Engine::Clock::ParseIso(kNow, now);
+        Engine::Clock::SetLocalNow(now);
+        Engine::PlatformLanguage::SetOverride("English");
+        Engine::Analytics::Install(std::make_unique<Engine::AnalyticsRecorder>(folder / "analytics.jsonl"));
+        scene = std::make_unique<Engine::Scene>();
+        scene->render = false;
+    }
+
+    ~GameFixture() override {
+        scene.reset();  // components remove their handlers while the hub still has them
+        Engine::Analytics::Install(nullptr);
+        Engine::PlatformLanguage::SetOverride({});
+        ResetProcessState();
+        Engine::Storage::SetDataPath({});
+    }
+
+    // Runs whole frames of Time::kFixedStep.
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) scene->Tick(Engine::Time::kFixedStep);
+    }
+    // Runs frames until at least `seconds` of game time have passed.
+    void RunSeconds(double seconds) {
+        const double end = Engine::Time::time + seconds - 1e-6;
+        while (Engine::Time::time < end) scene->Tick(Engine::Time::kFixedStep);
+    }
+
+    // The lines of analytics.jsonl so far.
+    std::vector<std::string> AnalyticsLines() const {
+        std::vector<std::string> lines;
+        std::ifstream in(folder / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    Engine::Testing::LogCapture log;
+    Engine::Testing::TempFolder folder;
+    std::unique_ptr<Engine::Scene> scene;
+
+private:
+    static void ResetProcessState() {
+        Engine::Time::Reset();
+        Engine::Clock::Reset();
+        Engine::Prefs::ResetForTests();
+        Engine::TweenManager::Reset();
+        Engine::MainThread::Clear();
+        Engine::Input::Reset();
+        Engine::Gestures::Reset();
+        Engine::Assets::SetRoot({});
+        Events::ResetForTests();
+        Strings::ResetForTests();
+        Managers::StatesManager::ResetForTests();
+        Managers::ApplicationManager::ResetForTests();
+        Managers::DataManager::ResetForTests();
+    }
+};
+
+}  // namespace Tavorin::Testing
