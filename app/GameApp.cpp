@@ -8,7 +8,7 @@
 
 #include "app/LifecycleSaver.h"
 #include "app/MainScene.h"
-#include "app/automation/ScriptRunner.h"
+#include "app/automation/SceneHost.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -18,13 +18,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/net/HttpClient.h"
-#include "engine/render/Camera.h"
 #include "engine/services/LocalServices.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/services/ServicesDriver.h"
 #include "engine/storage/Storage.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Label.h"
 
 namespace Tavorin::App {
 using Engine::Log;
@@ -35,37 +32,6 @@ bool HasDisplay() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
-
-class Host : public AutomationHost {
-public:
-    explicit Host(Engine::Scene& scene) : scene_(scene) {}
-    std::string CurrentState() override { return CurrentStateName(); }
-    bool ScreenPointOf(Engine::GameObject* o, Engine::Vector2& out) override {
-        if (Engine::RectTransform* rt = o->rectTransform(); rt && Engine::Canvas::Of(o)) {
-            out = Engine::Canvas::ScreenPointOf(rt);
-            return true;
-        }
-        Engine::Camera* cam = Engine::Camera::main();
-        if (!cam) return false;
-        Engine::Vector3 p = cam->WorldToScreenPoint(o->transform()->position());
-        if (p.z <= 0) return false;
-        out = {p.x, p.y};
-        return true;
-    }
-    std::string TextOf(Engine::GameObject* o) override {
-        auto* label = o->GetComponentInChildren<Engine::Label>(true);
-        return label ? label->text : std::string();
-    }
-    bool SaveScreenshot(const std::string& path) override { return Engine::Platform::SaveScreenshot(scene_, path); }
-    void Pause(double seconds) override {
-        scene_.BroadcastApplicationPause(true);
-        Engine::Clock::Advance(seconds);
-        scene_.BroadcastApplicationPause(false);
-    }
-
-private:
-    Engine::Scene& scene_;
-};
 
 void ApplyPrefs(const Options& o) {
     for (const PrefSetting& p : o.prefs) {
@@ -135,7 +101,7 @@ int RunGame(Options o) {
     Engine::PlatformLanguage::SetOverride(o.lang);
     Engine::LocalAdNetwork::Options adOptions;
     if (!o.ads.empty()) Engine::LocalAdNetwork::ParseOptions(o.ads, adOptions, error);  // checked when parsed
-    Engine::LocalServices services = Engine::LocalServices::Install(Engine::ServicesConfig::Load(), adOptions);
+    Engine::LocalServices::Install(Engine::ServicesConfig::Load(), adOptions);
 
     Engine::PlatformOptions platform;
     platform.headless = o.headless;
@@ -150,9 +116,9 @@ int RunGame(Options o) {
         scene.render = false;  // drawing is done below, so headless runs draw only screenshots
         Engine::GameObject* app = scene.CreateObject("app.services");
         app->AddComponent<Engine::ServicesDriver>();
-        app->AddComponent<LifecycleSaver>(services.analytics);
+        app->AddComponent<LifecycleSaver>();
         BuildMainScene(scene, o);
-        Host host(scene);
+        SceneHost host(scene, CurrentStateName);
         std::unique_ptr<ScriptRunner> runner;
         if (!o.script.empty()) runner = std::make_unique<ScriptRunner>(script, scene, host, o.screenshots);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/AnalyticsRecorder.h"
 
 namespace Tavorin::App {
@@ -21,7 +22,8 @@ void LifecycleSaver::OnApplicationQuit() { SaveNow(); }
 
 void LifecycleSaver::SaveNow() {
     Engine::Prefs::Save();
-    if (analytics_) analytics_->Sync();
+    // Looked up now: the installed analytics service may have been replaced since start-up.
+    if (auto* recorder = dynamic_cast<Engine::AnalyticsRecorder*>(&Engine::Analytics::Get())) recorder->Sync();
 }
 
 }  // namespace Tavorin::App

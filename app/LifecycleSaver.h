@@ -5,15 +5,10 @@
 // the database (so it stays small) and syncs the analytics log.
 #include "engine/core/Component.h"
 
-namespace Engine {
-class AnalyticsRecorder;
-}
-
 namespace Tavorin::App {
 
 class LifecycleSaver : public Engine::Component {
 public:
-    explicit LifecycleSaver(Engine::AnalyticsRecorder* analytics) : analytics_(analytics) {}
     float interval = 30;
 
     void Update() override;
@@ -22,7 +17,6 @@ public:
 
 private:
     void SaveNow();
-    Engine::AnalyticsRecorder* analytics_;
     double sinceSave_ = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "src/core/Strings.h"
 
 // Subsystem scene builders: include each subsystem's <Subsystem>Scene.h here.
+#include "src/ads/AdsScene.h"
 #include "src/settings/SettingsScene.h"
 
 namespace Tavorin::App {
@@ -140,7 +141,7 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     // Subsystem builders, in the order their screens subscribe. Each replaces the placeholder of
     // the state whose screen it builds.
     BuildSettingsScene(context);  // sound player, settings
-    // BuildAdsScene(context);       // ad pacing, ad mediation wrapper
+    BuildAdsScene(context);  // outside services, ad pacing, ad mediation wrapper
     // BuildProgressScene(context);  // currency bar, energy revival
     // BuildLabScene(context);       // laboratory
     // BuildMergeScene(context);     // merge stage, completion screen

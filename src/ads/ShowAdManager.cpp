@@ -149,10 +149,14 @@ Engine::Routine ShowAdManager::LoadAfter(double seconds, void (*load)()) {
     load();
 }
 
-std::string ShowAdManager::NetworkOf(const std::string& adUnit) const {
+std::string ShowAdManager::NetworkOf(const std::string& adUnit) {
     auto it = loadedAdUnitInfo.find(adUnit);
     return it == loadedAdUnitInfo.end() || it->second.network.empty() ? std::string(kUnknownNetwork)
                                                                        : it->second.network;
+}
+
+std::string ShowAdManager::RewardedNetwork() {
+    return instance ? NetworkOf(instance->rewardedAdUnit) : std::string(kUnknownNetwork);
 }
 
 bool ShowAdManager::AdsDisabled() const {
@@ -181,7 +185,7 @@ void ShowAdManager::ShowRewardedVideo(std::string_view placement, std::function<
         return;
     }
     Log::Info("Show rewarded ad");
-    AnalyticsController::SendRewardVideoShowEvent(placement, instance->NetworkOf(instance->rewardedAdUnit));
+    AnalyticsController::SendRewardVideoShowEvent(placement, RewardedNetwork());
     AdNetwork::Get().Show(AdKind::Rewarded, instance->rewardedAdUnit, std::string(placement));
 }
 

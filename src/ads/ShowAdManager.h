@@ -64,6 +64,8 @@ public:
     // Starts a load when none is ready.
     static bool IsRewardedVideoReady();
     static void ShowRewardedVideo(std::string_view placement, std::function<void(bool success)> callback);
+    // The network of the rewarded video last loaded, or "unknown", for the callers' ad reports.
+    static std::string RewardedNetwork();
 
     // The stored callbacks (normally none) stay in place.
     static void ShowInterstitial(std::string_view placement);
@@ -90,7 +92,7 @@ private:
     void ShowInterstitial(std::string_view placement, bool isInGame);
     // The "Disable_Ad_dev" switch of a development run.
     bool AdsDisabled() const;
-    std::string NetworkOf(const std::string& adUnit) const;
+    static std::string NetworkOf(const std::string& adUnit);
     void ListenToNetwork();
     Engine::Routine LoadAfter(double seconds, void (*load)());
     static void OnLoaded(const Engine::AdInfo& info, int& retryAttempt, bool& ready);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "src/ads/AdManager.h"
 #include "src/ads/AnalyticsServices.h"
 #include "src/core/Events.h"
 #include "src/core/LoadingScreen.h"
@@ -85,7 +86,7 @@ void ApplicationManager::Initialize() {
     // Mini-game creator: boardGameCreator->Subscribe().
     Events::InterstitialShowed.Add(this, &ApplicationManager::OnInterstitialShowed);
     Events::RewardedVideoDisplayed.Add(this, &ApplicationManager::OnRewardedVideoDisplayed);
-    // Outside services and, once they are up, the first state: adManager->OnGameStart().
+    if (adManager) adManager->OnGameStart();
     Events::OnApplicationStarted();
     isInitialize = true;
 }

@@ -17,6 +17,7 @@
 #include "src/core/Events.h"
 #include "src/progress/EnergyManager.h"
 #include "src/progress/PrefKeys.h"
+#include "src/progress/RewardedNetwork.h"
 
 namespace Tavorin {
 
@@ -186,7 +187,7 @@ std::string ReviveEnergy::FormatCountdown(double remaining) {
 void ReviveEnergy::WatchToReviveEnergy() {
     using Managers::ShowAdManager;
     if (!ShowAdManager::IsRewardedVideoReady()) return;
-    ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::Show, ShowAdManager::RewardedNetwork(),
+    ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::Show, RewardedNetwork(),
                                              kRefillPlacement);
     ShowAdManager::ShowRewardedVideo(kRefillPlacement, [handle = Handle(), this](bool success) {
         if (!success || !handle.Alive()) return;

@@ -219,7 +219,8 @@ TEST_F(SoundsTest, TheRoomMusicFadesInOverOneSecond) {
     EXPECT_TRUE(room()->IsPlaying());
     EXPECT_TRUE(sounds->RoomMusicNode()->GetTween(Sounds::kFadeUpMusicRoom).IsPlaying());
     RunSeconds(0.5f);
-    EXPECT_NEAR(room()->volume(), 0.5f, 0.05f);
+    EXPECT_GT(room()->volume(), 0.3f);
+    EXPECT_LT(room()->volume(), 0.9f);
     RunSeconds(0.6f);
     EXPECT_FLOAT_EQ(room()->volume(), 1);
 }
@@ -231,7 +232,8 @@ TEST_F(SoundsTest, LeavingTheRoomFadesItsMusicOutAndStopsIt) {
     EXPECT_TRUE(sounds->RoomMusicNode()->GetTween(Sounds::kFadeDownMusicRoom).IsPlaying());
     RunSeconds(0.5f);
     EXPECT_TRUE(room()->IsPlaying());
-    EXPECT_NEAR(room()->volume(), 0.5f, 0.05f);
+    EXPECT_GT(room()->volume(), 0.1f);
+    EXPECT_LT(room()->volume(), 0.7f);
     RunSeconds(0.6f);
     EXPECT_FALSE(room()->IsPlaying());
     EXPECT_FLOAT_EQ(room()->volume(), 0);

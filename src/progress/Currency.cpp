@@ -1,0 +1,127 @@
+#include "src/progress/Currency.h"
+
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
+#include "src/ads/AnalyticsController.h"
+#include "src/ads/AnalyticsServices.h"
+#include "src/ads/ShowAdManager.h"
+#include "src/core/Events.h"
+#include "src/core/StatesManager.h"
+#include "src/progress/DataManager.h"
+#include "src/progress/RewardedNetwork.h"
+
+namespace Tavorin::Screens {
+
+using Managers::DataManager;
+using Managers::ShowAdManager;
+using Managers::StatesManager;
+
+namespace {
+constexpr const char* kShowTimer = "show";
+constexpr const char* kPopupAppear = "reward_coin_appear";
+constexpr const char* kPopupDisappear = "reward_coin_disappear";
+}  // namespace
+
+void Currency::Subscribe() {
+    Events::StateChanged.Add(this, &Currency::OnStateChanged);
+    DataManager::OnCoinChange.Add(this, &Currency::OnCoinChange);
+    subscribed_ = true;
+    currentCoin = DataManager::Coin();
+    ShowCoin(currentCoin);
+}
+
+void Currency::OnDestroy() {
+    if (!subscribed_) return;
+    Events::StateChanged.Remove(this, &Currency::OnStateChanged);
+    DataManager::OnCoinChange.Remove(this, &Currency::OnCoinChange);
+}
+
+void Currency::Start() {
+    // Flying coins aim at the icon's centre, whatever anchors the layout gave it.
+    Engine::RectTransform* icon = desNode ? desNode->rectTransform() : nullptr;
+    if (!icon) return;
+    const Vector3 position = icon->localPosition();
+    icon->anchorMin = icon->anchorMax = {0.5f, 0.5f};
+    icon->SetLocalPosition(position);
+}
+
+void Currency::OnEnable() {
+    if (rewardedPopup) rewardedPopup->Deactivate();
+}
+
+void Currency::OnDisable() {
+    Screen::OnDisable();
+    ShowCoin(currentCoin);
+}
+
+void Currency::OnStateChanged() {
+    const State state = StatesManager::currentState;
+    if (state == State::MiniGame)
+        Deactivate();
+    else
+        Activate();
+    if (!energyNode) return;
+    if (state == State::Room)
+        energyNode->Activate();
+    else
+        energyNode->Deactivate();
+}
+
+void Currency::OnCoinChange(int coin) {
+    // Set at once: a change during the count starts a second count from the new target, and the
+    // later one writes last.
+    Sequence({Value(kCountTime, static_cast<float>(currentCoin), static_cast<float>(coin),
+                    [this](float value) { ShowCoin(static_cast<int>(value)); })});
+    currentCoin = coin;
+}
+
+void Currency::ShowCoin(int coin) {
+    if (coinText) coinText->SetText(std::to_string(coin));
+}
+
+void Currency::OnPlusButtonClicked() {
+    ShowRewardPopup();
+    StopTween(kShowTimer, false);
+    Sequence({Delay(kPopupShowTime), Name(kShowTimer), Complete([this] { HideRewardPopup(); })});
+    AnalyticsController::SendUiInteractionEvent("click", "coin/button.plus", "ui.canvas/currency/coin/button.plus");
+}
+
+void Currency::ShowRewardPopup() {
+    if (!rewardedPopup) return;
+    Node& popup = *rewardedPopup;
+    popup.StopTween(kPopupAppear, false);
+    popup.StopTween(kPopupDisappear, false);
+    popup.SetScale(kPopupOpenScale);
+    popup.Activate();
+    popup.Sequence({popup.Scale(kPopupOpenTime, 1).SetEase(Engine::Ease::OutBack), popup.Name(kPopupAppear)});
+}
+
+void Currency::HideRewardPopup() {
+    if (!rewardedPopup) return;
+    Node& popup = *rewardedPopup;
+    popup.StopTween(kPopupAppear, false);
+    popup.StopTween(kPopupDisappear, false);
+    popup.Sequence({popup.Scale(kPopupCloseTime, 0).SetEase(Engine::Ease::InBack), popup.Name(kPopupDisappear),
+                    popup.Complete([&popup] { popup.Deactivate(); })});
+}
+
+void Currency::OnWatchButtonClicked() {
+    StopTween(kShowTimer, false);
+    if (!ShowAdManager::IsRewardedVideoReady()) return;
+    using Progression = ProgressionAnalytics;
+    Progression::RewardedVideoEvent(Progression::AdAction::Show, RewardedNetwork(), kRewardPlacement);
+    ShowAdManager::ShowRewardedVideo(kRewardPlacement, [this, handle = Handle()](bool success) {
+        if (!handle.Alive()) return;
+        if (success) {
+            Progression::RewardedVideoEvent(Progression::AdAction::RewardReceived, RewardedNetwork(),
+                                            kRewardPlacement);
+            AnalyticsController::SendRewardVideoCollectCoinEvent(kRewardPlacement, kRewardCoins);
+            DataManager::SetCoin(DataManager::Coin() + kRewardCoins);
+        }
+        HideRewardPopup();
+    });
+}
+
+}  // namespace Tavorin::Screens
