@@ -20,6 +20,7 @@
 
 // Subsystem scene builders: include each subsystem's <Subsystem>Scene.h here.
 #include "src/ads/AdsScene.h"
+#include "src/progress/ProgressScene.h"
 #include "src/settings/SettingsScene.h"
 
 namespace Tavorin::App {
@@ -46,7 +47,7 @@ Engine::Label* AddLabel(GameObject* object, const std::string& text, int fontSiz
 
 // The laboratory background: a vertical gradient, top to bottom.
 const Engine::Sprite* LabGradient() {
-    constexpr int kHeight = 64;
+    constexpr int kHeight = 256;
     return Engine::Sprites::Generate("lab-gradient", 4, kHeight, [](int, int y) {
         const float t = (y + 0.5f) / kHeight;  // 0 at the bottom
         return Color::Lerp(kLabBottom, kLabTop, t);
@@ -142,7 +143,7 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     // the state whose screen it builds.
     BuildSettingsScene(context);  // sound player, settings
     BuildAdsScene(context);  // outside services, ad pacing, ad mediation wrapper
-    // BuildProgressScene(context);  // currency bar, energy revival
+    BuildProgressScene(context);  // currency bar, energy revival
     // BuildLabScene(context);       // laboratory
     // BuildMergeScene(context);     // merge stage, completion screen
     // BuildRoomScene(context);      // garden room, camera, room view

@@ -1,10 +1,12 @@
 #include "engine/physics/Colliders.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace Engine {
 namespace {
@@ -98,6 +100,16 @@ bool SphereCollider::OverlapsSphere(Vector3 c, float r) const {
     return Vector3::Distance(WorldCenter(), c) <= WorldRadius() + r;
 }
 
+void Collider2D::OnEnable() {
+    Collider::OnEnable();
+    if (auto* body = GetComponent<Rigidbody2D>(); body && body->IsInWorld()) body->Attach(this);
+}
+
+void Collider2D::OnDisable() {
+    Collider::OnDisable();
+    if (auto* body = GetComponent<Rigidbody2D>()) body->Detach(this);
+}
+
 Vector2 CircleCollider2D::WorldCenter() const {
     return transform()->TransformPoint(offset).xy();
 }
@@ -120,6 +132,42 @@ std::optional<RaycastHit> CircleCollider2D::IntersectRay(Vector3 origin, Vector3
 
 bool CircleCollider2D::OverlapsCircle(Vector2 point, float r) const {
     return Vector2::Distance(WorldCenter(), point) <= WorldRadius() + r;
+}
+
+std::array<float, 4> CircleCollider2D::ShapeKey() const {
+    const Vector3 s = transform()->lossyScale();
+    return {offset.x * s.x, offset.y * s.y, WorldRadius(), 0};
+}
+
+Rect BoxCollider2D::WorldRect() const {
+    const Vector3 s = transform()->lossyScale();
+    const Vector2 c = transform()->TransformPoint(offset).xy();
+    const float w = std::fabs(size.x * s.x), h = std::fabs(size.y * s.y);
+    return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+std::optional<RaycastHit> BoxCollider2D::IntersectRay(Vector3 origin, Vector3 direction,
+                                                      float maxDistance) const {
+    if (fence || std::fabs(direction.z) < kEpsilon) return std::nullopt;
+    const float planeZ = transform()->position().z;
+    const float t = (planeZ - origin.z) / direction.z;
+    if (t < 0 || t > maxDistance) return std::nullopt;
+    const Vector3 p = origin + direction * t;
+    if (!WorldRect().Contains(p.xy())) return std::nullopt;
+    return MakeHit(p, {0, 0, direction.z > 0 ? -1.0f : 1.0f}, t);
+}
+
+bool BoxCollider2D::OverlapsCircle(Vector2 point, float r) const {
+    if (fence) return false;
+    const Rect rect = WorldRect();
+    const Vector2 closest{std::clamp(point.x, rect.x, rect.x + rect.width),
+                          std::clamp(point.y, rect.y, rect.y + rect.height)};
+    return Vector2::Distance(closest, point) <= r;
+}
+
+std::array<float, 4> BoxCollider2D::ShapeKey() const {
+    const Vector3 s = transform()->lossyScale();
+    return {offset.x * s.x, offset.y * s.y, std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 // Shapes that ray and overlap queries see. A collider takes part in queries only while its object
 // is active and the component enabled.
+#include <array>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -60,8 +61,24 @@ public:
     bool OverlapsCircle(Vector2, float) const override { return false; }
 };
 
-// A disc in the x/y plane at the object's depth; rays hit it as a flat disc facing the viewer.
-class CircleCollider2D : public Collider {
+// A flat shape in the x/y plane at the object's depth. With a Rigidbody2D on the same object it
+// is also a shape of that body in the 2D world (Physics2D).
+class Collider2D : public Collider {
+public:
+    float density = 1;
+    float friction = 0.4f;
+    float bounciness = 0;
+
+    // The shape in the body's space (scale applied): what the world's fixtures are built from;
+    // a change rebuilds them before the next step.
+    virtual std::array<float, 4> ShapeKey() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// A disc; rays hit it as a flat disc facing the viewer.
+class CircleCollider2D : public Collider2D {
 public:
     Vector2 offset;
     float radius = 0.5f;
@@ -72,6 +89,28 @@ public:
                                            float maxDistance) const override;
     bool OverlapsSphere(Vector3, float) const override { return false; }
     bool OverlapsCircle(Vector2 point, float radius) const override;
+    // Scaled offset x, y and radius.
+    std::array<float, 4> ShapeKey() const override;
+};
+
+// An axis-aligned rectangle (the object's rotation is not applied to queries). As a fence it
+// keeps bodies inside instead: in the world it is four walls `fenceThickness` thick around the
+// rectangle, and queries and rays pass through it.
+class BoxCollider2D : public Collider2D {
+public:
+    Vector2 offset;
+    Vector2 size{1, 1};
+    bool fence = false;
+    float fenceThickness = 1;
+
+    // The rectangle in world x/y (scale applied).
+    Rect WorldRect() const;
+    std::optional<RaycastHit> IntersectRay(Vector3 origin, Vector3 direction,
+                                           float maxDistance) const override;
+    bool OverlapsSphere(Vector3, float) const override { return false; }
+    bool OverlapsCircle(Vector2 point, float radius) const override;
+    // Scaled offset x, y and size.
+    std::array<float, 4> ShapeKey() const override;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 // shapes while it is enabled; the transform follows the body after each step, and a transform
 // moved by the game (or a collider resized) is carried into the world before the next one.
 // Positions are world x/y; the body turns about z.
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -59,7 +60,7 @@ private:
     struct Shape {
         Collider2D* collider;
         std::vector<b2Fixture*> fixtures;
-        Vector3 signature;  // what the fixtures were built from (world centre x, y and size)
+        std::array<float, 4> signature;  // the collider's ShapeKey the fixtures were built from
     };
 
     void Attach(Collider2D* collider);

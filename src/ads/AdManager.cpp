@@ -31,7 +31,8 @@ void AdManager::OnGameStart() {
     Engine::Ref<AdManager> self(this);
     RemoteConfig::Get().CheckDependencies([self](Engine::DependencyStatus status) {
         if (status != Engine::DependencyStatus::Available) {
-            Log::Error("Could not resolve all RemoteConfig dependencies: ", RemoteConfig::Name(status));
+            Log::Error("Could not resolve all RemoteConfig dependencies: ", RemoteConfig::Name(status),
+                       "; the game starts with the default values");
             Engine::MainThread::Post([self] {
                 if (AdManager* manager = self.Get()) manager->OnRemoteConfigReady(false);
             });
@@ -58,8 +59,6 @@ void AdManager::OnRemoteConfigReady(bool fetch) {
     if (fetch) {
         Log::Info("RemoteConfig configured are ready!");
         RemoteConfig::Get().Fetch(0, &AdManager::OnFetchCompleted);
-    } else {
-        Log::Warning("the remote configuration is not available: the game starts with the default values");
     }
     Init();
     Log::Info("Deactive");

@@ -26,7 +26,8 @@ AnalyticsValue ToValue(const std::vector<AnalyticsController::Product>& products
 }
 
 AnalyticsValue ToValue(const AnalyticsController::ProductBundle& bundle) {
-    return AnalyticsObject{{"items", ToValue(bundle.items)}, {"currencies", ToValue(bundle.virtualCurrencies)}};
+    return AnalyticsObject{{"items", ToValue(bundle.items)},
+                           {"currencies", ToValue(bundle.virtualCurrencies)}};
 }
 
 AnalyticsValue ToValue(const AnalyticsController::Reward& reward) {
@@ -39,7 +40,9 @@ AnalyticsController::Reward ItemReward(std::string name, std::string_view itemNa
     return {std::move(name), {{{std::string(itemName), std::move(type), 1}}, {}}};
 }
 
-AnalyticsController::ProductBundle Coins(int amount) { return {{}, {{"coin", "coin", amount}}}; }
+AnalyticsController::ProductBundle Coins(int amount) {
+    return {{}, {{"coin", "coin", amount}}};
+}
 
 void SendMission(std::string_view event, std::string_view missionType, std::string_view missionName,
                  std::string_view missionID, std::optional<std::int32_t> userScore, bool isTutorial) {
@@ -83,7 +86,8 @@ void AnalyticsController::SendRewardVideoCollectFormulaEvent(std::string_view pl
     SendRewardVideoCollectEvent(placement, ItemReward("Formula Unlocked", formulaName, "formula"));
 }
 
-void AnalyticsController::SendRewardVideoCollectFoodEvent(std::string_view placement, std::string_view foodName) {
+void AnalyticsController::SendRewardVideoCollectFoodEvent(std::string_view placement,
+                                                          std::string_view foodName) {
     SendRewardVideoCollectEvent(placement, ItemReward("Food Cooldown Reset", foodName, "food"));
 }
 
@@ -98,7 +102,8 @@ void AnalyticsController::SendRewardVideoCollectAnimalEvent(std::string_view pla
 
 void AnalyticsController::SendRewardVideoCollectOutfitEvent(std::string_view placement,
                                                             std::string_view animalName) {
-    SendRewardVideoCollectEvent(placement, ItemReward("Animal Special Outfit Unlocked", animalName, "outfit"));
+    SendRewardVideoCollectEvent(placement,
+                                ItemReward("Animal Special Outfit Unlocked", animalName, "outfit"));
 }
 
 void AnalyticsController::SendMissionStartedEvent(std::string_view missionType, std::string_view missionName,
@@ -106,15 +111,15 @@ void AnalyticsController::SendMissionStartedEvent(std::string_view missionType, 
     SendMission("mission_started", missionType, missionName, missionID, std::nullopt, isTutorial);
 }
 
-void AnalyticsController::SendMissionCompletedEvent(std::string_view missionType, std::string_view missionName,
-                                                    std::string_view missionID, std::int32_t userScore,
-                                                    bool isTutorial) {
+void AnalyticsController::SendMissionCompletedEvent(std::string_view missionType,
+                                                    std::string_view missionName, std::string_view missionID,
+                                                    std::int32_t userScore, bool isTutorial) {
     SendMission("mission_completed", missionType, missionName, missionID, userScore, isTutorial);
 }
 
-void AnalyticsController::SendMissionAbandonedEvent(std::string_view missionType, std::string_view missionName,
-                                                    std::string_view missionID, std::int32_t userScore,
-                                                    bool isTutorial) {
+void AnalyticsController::SendMissionAbandonedEvent(std::string_view missionType,
+                                                    std::string_view missionName, std::string_view missionID,
+                                                    std::int32_t userScore, bool isTutorial) {
     SendMission("mission_abandoned", missionType, missionName, missionID, userScore, isTutorial);
 }
 
@@ -132,8 +137,8 @@ void AnalyticsController::SendShopEnteredEvent(std::string_view shopName) {
 
 void AnalyticsController::SendProductViewedEvent(std::string_view viewedProductID,
                                                  std::string_view viewedProductName) {
-    Send("product_viewed", {{"product_id", std::string(viewedProductID)},
-                            {"product_name", std::string(viewedProductName)}});
+    Send("product_viewed",
+         {{"product_id", std::string(viewedProductID)}, {"product_name", std::string(viewedProductName)}});
 }
 
 void AnalyticsController::SendDecorShopBoughtEconomyEvent(int price, std::string_view itemName) {
@@ -151,7 +156,9 @@ void AnalyticsController::SendUiInteractionEvent(std::string_view uiAction, std:
                             {"ui_location", std::string(uiLocation)}});
 }
 
-void AnalyticsController::SendGameStartEvent() { Send("game_start", {}); }
+void AnalyticsController::SendGameStartEvent() {
+    Send("game_start", {});
+}
 
 void AnalyticsController::WhenInitialized(const std::function<void()>& action) {
     if (action) action();
@@ -172,17 +179,26 @@ void AnalyticsController::AddWhitelistCountries(std::span<const std::string> cou
     Send("whitelist_countries", {{"countries", std::move(added)}});
 }
 
-AnalyticsPriorityLevel AnalyticsController::WhitelistPriorityLevel() { return priorityLevel; }
+AnalyticsPriorityLevel AnalyticsController::WhitelistPriorityLevel() {
+    return priorityLevel;
+}
 
-const std::vector<std::string>& AnalyticsController::WhitelistCountries() { return whitelistCountries; }
+const std::vector<std::string>& AnalyticsController::WhitelistCountries() {
+    return whitelistCountries;
+}
 
 std::string_view AnalyticsController::PriorityLevelName(AnalyticsPriorityLevel level) {
     switch (level) {
-        case AnalyticsPriorityLevel::Level1: return "Level1";
-        case AnalyticsPriorityLevel::Level2: return "Level2";
-        case AnalyticsPriorityLevel::Level3: return "Level3";
-        case AnalyticsPriorityLevel::Level4: return "Level4";
-        case AnalyticsPriorityLevel::Level5: return "Level5";
+        case AnalyticsPriorityLevel::Level1:
+            return "Level1";
+        case AnalyticsPriorityLevel::Level2:
+            return "Level2";
+        case AnalyticsPriorityLevel::Level3:
+            return "Level3";
+        case AnalyticsPriorityLevel::Level4:
+            return "Level4";
+        case AnalyticsPriorityLevel::Level5:
+            return "Level5";
     }
     return "Level?";
 }

@@ -49,12 +49,14 @@ public:
     static void SendMissionStartedEvent(std::string_view missionType, std::string_view missionName,
                                         std::string_view missionID, bool isTutorial);
     static void SendMissionCompletedEvent(std::string_view missionType, std::string_view missionName,
-                                          std::string_view missionID, std::int32_t userScore, bool isTutorial);
+                                          std::string_view missionID, std::int32_t userScore,
+                                          bool isTutorial);
     static void SendMissionAbandonedEvent(std::string_view missionType, std::string_view missionName,
-                                          std::string_view missionID, std::int32_t userScore, bool isTutorial);
+                                          std::string_view missionID, std::int32_t userScore,
+                                          bool isTutorial);
 
-    static void SendItemActionedEvent(std::string_view action, std::string_view itemID, std::string_view itemName,
-                                      std::string_view itemType);
+    static void SendItemActionedEvent(std::string_view action, std::string_view itemID,
+                                      std::string_view itemName, std::string_view itemType);
     static void SendShopEnteredEvent(std::string_view shopName);
     static void SendProductViewedEvent(std::string_view viewedProductID, std::string_view viewedProductName);
     static void SendDecorShopBoughtEconomyEvent(int price, std::string_view itemName);

@@ -22,10 +22,14 @@ void Record(std::string_view service, std::string_view event, AnalyticsObject fi
 
 std::string_view StatusName(ProgressionAnalytics::Status status) {
     switch (status) {
-        case ProgressionAnalytics::Status::Start: return "start";
-        case ProgressionAnalytics::Status::Complete: return "complete";
-        case ProgressionAnalytics::Status::Fail: return "fail";
-        case ProgressionAnalytics::Status::Undefined: return "undefined";
+        case ProgressionAnalytics::Status::Start:
+            return "start";
+        case ProgressionAnalytics::Status::Complete:
+            return "complete";
+        case ProgressionAnalytics::Status::Fail:
+            return "fail";
+        case ProgressionAnalytics::Status::Undefined:
+            return "undefined";
     }
     return "undefined";
 }
@@ -45,7 +49,9 @@ void ProgressionAnalytics::Initialize() {
     Record("progression", "initialize");
 }
 
-bool ProgressionAnalytics::IsInitialized() { return progressionInitialized; }
+bool ProgressionAnalytics::IsInitialized() {
+    return progressionInitialized;
+}
 
 void ProgressionAnalytics::Progression(Status status, std::string_view progression01,
                                        std::string_view progression02, std::optional<int> score) {
@@ -71,9 +77,13 @@ std::string ProgressionAnalytics::LevelProgression(int currentLevel) {
     return std::string("level ") + number;
 }
 
-void ProgressionAnalytics::ResetForTests() { progressionInitialized = false; }
+void ProgressionAnalytics::ResetForTests() {
+    progressionInitialized = false;
+}
 
-void EventLogger::LogEvent(std::string_view name) { Record("logger", name); }
+void EventLogger::LogEvent(std::string_view name) {
+    Record("logger", name);
+}
 
 void EventLogger::LogEvent(std::string_view name, std::string_view parameter, std::string_view value) {
     Record("logger", name, {{"params", AnalyticsObject{{std::string(parameter), std::string(value)}}}});
@@ -118,10 +128,16 @@ void SocialActivation::Initialize(const std::function<void()>& onInitialized) {
     if (onInitialized) onInitialized();
 }
 
-bool SocialActivation::IsInitialized() { return socialInitialized; }
+bool SocialActivation::IsInitialized() {
+    return socialInitialized;
+}
 
-void SocialActivation::ActivateApp() { Record("social", "app_activation"); }
+void SocialActivation::ActivateApp() {
+    Record("social", "app_activation");
+}
 
-void SocialActivation::ResetForTests() { socialInitialized = false; }
+void SocialActivation::ResetForTests() {
+    socialInitialized = false;
+}
 
 }  // namespace Tavorin

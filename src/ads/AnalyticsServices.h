@@ -21,8 +21,8 @@ public:
     static bool IsInitialized();
 
     // progression02 is left out of the line when empty, score when not given.
-    static void Progression(Status status, std::string_view progression01, std::string_view progression02 = {},
-                            std::optional<int> score = std::nullopt);
+    static void Progression(Status status, std::string_view progression01,
+                            std::string_view progression02 = {}, std::optional<int> score = std::nullopt);
     // A rewarded-video ad event: asked for (Show) or granted (RewardReceived).
     static void RewardedVideoEvent(AdAction action, std::string_view network, std::string_view placement);
 

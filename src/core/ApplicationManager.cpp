@@ -16,7 +16,9 @@
 #include "src/core/Screen.h"
 #include "src/core/Strings.h"
 #include "src/progress/DataManager.h"
+#include "src/progress/EnergyManager.h"
 #include "src/progress/PrefKeys.h"
+#include "src/progress/ReviveEnergy.h"
 #include "src/settings/Sounds.h"
 #include "src/settings/SoundsManager.h"
 
@@ -71,8 +73,8 @@ void ApplicationManager::Initialize() {
     Strings::Instance();
     if (loadingScreen) loadingScreen->Activate();
     // Fun facts: InfomationsManager::Initialize().
-    // Energy: EnergyManager::Initialize().
-    // Energy revival: reviveEnergy->Subscribe().
+    EnergyManager::Initialize();
+    if (reviveEnergy) reviveEnergy->Subscribe();
     SoundsManager::Initialize();
     if (sounds) sounds->Subscribe();
     DataManager::Initialize();

@@ -1,7 +1,10 @@
 #pragma once
 // The enumerations the laboratory shares with the rest of the game. The values are stored and
-// compared as integers, so they never change.
+// compared as integers, so they never change. The name tables list the members in value order:
+// data assets spell members by these names, and a species name is part of a preference key.
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace Tavorin {
 
@@ -10,6 +13,16 @@ enum class BottleType : int32_t { Happy = 0, Mind = 1, Strength = 2, Lovely = 3,
 
 // The laboratory buttons a tutorial step can address: the formula button and the four bottle buttons.
 enum class ButtonType : int32_t { Formula = 0, Cute = 1, Smart = 2, Strength = 3, Love = 4 };
+
+inline constexpr std::array<std::string_view, 5> kBottleTypeNames{"Happy", "Mind", "Strength", "Lovely", "None"};
+inline constexpr std::array<std::string_view, 5> kButtonTypeNames{"Formula", "Cute", "Smart", "Strength", "Love"};
+
+// The bottle a button pours: Cute -> Happy, Smart -> Mind, Strength -> Strength, Love -> Lovely;
+// the formula button pours none.
+constexpr BottleType BottleOf(ButtonType button) {
+    return button == ButtonType::Formula ? BottleType::None
+                                         : static_cast<BottleType>(static_cast<int32_t>(button) - 1);
+}
 
 }  // namespace Tavorin
 
@@ -40,5 +53,16 @@ enum class AnimalType : int32_t {
     Fox = 17,
     Sheep = 18,
 };
+
+inline constexpr std::array<std::string_view, 3> kFormulaTypeNames{"Normal", "Rare", "Legendary"};
+inline constexpr std::array<std::string_view, 19> kAnimalTypeNames{
+    "None", "Dog",  "Cat",    "Chicken", "Seal",   "Horse",    "Rabbit",    "Bear",  "Bird", "Hamster",
+    "Pig",  "Deer", "Cow",    "Dragon",  "Dinosaur", "Crocodile", "Llama", "Fox",   "Sheep"};
+
+// The member name ("Dog"); "None" for a value outside the enumeration.
+constexpr std::string_view NameOf(AnimalType type) {
+    const auto index = static_cast<size_t>(type);
+    return index < kAnimalTypeNames.size() ? kAnimalTypeNames[index] : kAnimalTypeNames[0];
+}
 
 }  // namespace Tavorin::Data

@@ -11,16 +11,26 @@ namespace {
 std::optional<Engine::HapticKind> KindOf(HapticTypes type) {
     using Engine::HapticKind;
     switch (type) {
-        case HapticTypes::Selection: return HapticKind::Selection;
-        case HapticTypes::Success: return HapticKind::Success;
-        case HapticTypes::Warning: return HapticKind::Warning;
-        case HapticTypes::Failure: return HapticKind::Failure;
-        case HapticTypes::LightImpact: return HapticKind::LightImpact;
-        case HapticTypes::MediumImpact: return HapticKind::MediumImpact;
-        case HapticTypes::HeavyImpact: return HapticKind::HeavyImpact;
-        case HapticTypes::RigidImpact: return HapticKind::RigidImpact;
-        case HapticTypes::SoftImpact: return HapticKind::SoftImpact;
-        case HapticTypes::None: break;
+        case HapticTypes::Selection:
+            return HapticKind::Selection;
+        case HapticTypes::Success:
+            return HapticKind::Success;
+        case HapticTypes::Warning:
+            return HapticKind::Warning;
+        case HapticTypes::Failure:
+            return HapticKind::Failure;
+        case HapticTypes::LightImpact:
+            return HapticKind::LightImpact;
+        case HapticTypes::MediumImpact:
+            return HapticKind::MediumImpact;
+        case HapticTypes::HeavyImpact:
+            return HapticKind::HeavyImpact;
+        case HapticTypes::RigidImpact:
+            return HapticKind::RigidImpact;
+        case HapticTypes::SoftImpact:
+            return HapticKind::SoftImpact;
+        case HapticTypes::None:
+            break;
     }
     return std::nullopt;
 }

@@ -5,6 +5,8 @@
 
 namespace Tavorin {
 
-void BuildSettingsScene(SceneContext& context) { context.app.sounds = Entities::BuildSoundsObject(context.scene); }
+void BuildSettingsScene(SceneContext& context) {
+    context.app.sounds = Entities::BuildSoundsObject(context.scene);
+}
 
 }  // namespace Tavorin

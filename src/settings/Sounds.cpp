@@ -37,23 +37,37 @@ void Sounds::OnDestroy() {
 
 Engine::AudioSource* Sounds::SourceOf(SoundType type) const {
     switch (type) {
-        case SoundType::ButtonClicked: return buttonClicked;
-        case SoundType::Liquid: return liquid;
-        case SoundType::BoiledWater: return boiledWater;
-        case SoundType::CellCreated: return cellCreated;
-        case SoundType::CellMerged: return cellMerged;
-        case SoundType::FinalMerge: return finalMerged;
-        case SoundType::Win: return win;
-        case SoundType::StartMergeBook: return startMergeBook;
-        case SoundType::MergeBookComplete: return completeMergeBook;
-        case SoundType::BuyCostume: return buyCostume;
-        case SoundType::FeedRight: return feedRight;
-        case SoundType::FeedWrong: return feedWrong;
+        case SoundType::ButtonClicked:
+            return buttonClicked;
+        case SoundType::Liquid:
+            return liquid;
+        case SoundType::BoiledWater:
+            return boiledWater;
+        case SoundType::CellCreated:
+            return cellCreated;
+        case SoundType::CellMerged:
+            return cellMerged;
+        case SoundType::FinalMerge:
+            return finalMerged;
+        case SoundType::Win:
+            return win;
+        case SoundType::StartMergeBook:
+            return startMergeBook;
+        case SoundType::MergeBookComplete:
+            return completeMergeBook;
+        case SoundType::BuyCostume:
+            return buyCostume;
+        case SoundType::FeedRight:
+            return feedRight;
+        case SoundType::FeedWrong:
+            return feedWrong;
     }
     return nullptr;
 }
 
-Node* Sounds::RoomMusicNode() const { return musicRoom->GetComponent<Node>(); }
+Node* Sounds::RoomMusicNode() const {
+    return musicRoom->GetComponent<Node>();
+}
 
 void Sounds::OnPlaySound(SoundType type) {
     if (!SoundsManager::IsSoundEnable()) return;

@@ -8,7 +8,9 @@
 namespace Tavorin::Managers {
 namespace {
 
-bool Read(std::string_view key) { return Engine::Prefs::GetInt(key, 1) == 1; }
+bool Read(std::string_view key) {
+    return Engine::Prefs::GetInt(key, 1) == 1;
+}
 
 void Write(bool& field, std::string_view key, bool value) {
     field = value;
@@ -23,12 +25,24 @@ void SoundsManager::Initialize() {
     isVibrateEnable = Read(PrefKeys::VibrateEnable);
 }
 
-bool SoundsManager::IsSoundEnable() { return isSoundEnable; }
-void SoundsManager::SetSoundEnable(bool value) { Write(isSoundEnable, PrefKeys::SoundEnable, value); }
-bool SoundsManager::IsMusicEnable() { return isMusicEnable; }
-void SoundsManager::SetMusicEnable(bool value) { Write(isMusicEnable, PrefKeys::MusicEnable, value); }
-bool SoundsManager::IsVibrateEnable() { return isVibrateEnable; }
-void SoundsManager::SetVibrateEnable(bool value) { Write(isVibrateEnable, PrefKeys::VibrateEnable, value); }
+bool SoundsManager::IsSoundEnable() {
+    return isSoundEnable;
+}
+void SoundsManager::SetSoundEnable(bool value) {
+    Write(isSoundEnable, PrefKeys::SoundEnable, value);
+}
+bool SoundsManager::IsMusicEnable() {
+    return isMusicEnable;
+}
+void SoundsManager::SetMusicEnable(bool value) {
+    Write(isMusicEnable, PrefKeys::MusicEnable, value);
+}
+bool SoundsManager::IsVibrateEnable() {
+    return isVibrateEnable;
+}
+void SoundsManager::SetVibrateEnable(bool value) {
+    Write(isVibrateEnable, PrefKeys::VibrateEnable, value);
+}
 
 void SoundsManager::ResetForTests() {
     isSoundEnable = true;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
+#include <cstdlib>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "engine/FileTestSupport.h"
 #include "engine/services/AnalyticsRecorder.h"
@@ -81,13 +81,15 @@ TEST_F(AnalyticsTest, MiniGameClaimTripleIsOneCollectOfSixHundredCoins) {
 
 TEST_F(AnalyticsTest, BuyingAFormulaIsACoinSpendingReceivingTheFormula) {
     AnalyticsController::SendFormulaBoughtEconomyEvent(1000, "formula_fox");
-    Json expected = {{"service", "suite"},
-                     {"event", "economy"},
-                     {"name", "Formula Bought"},
-                     {"spent", {{"items", Json::array()}, {"currencies", Json::array({Product("coin", "coin", 1000)})}}},
-                     {"received", {{"items", Json::array({Product("formula_fox", "formula", 1)})}, {"currencies", Json::array()}}},
-                     {"location", "Formula"},
-                     {"skip_validation", true}};
+    Json expected = {
+        {"service", "suite"},
+        {"event", "economy"},
+        {"name", "Formula Bought"},
+        {"spent", {{"items", Json::array()}, {"currencies", Json::array({Product("coin", "coin", 1000)})}}},
+        {"received",
+         {{"items", Json::array({Product("formula_fox", "formula", 1)})}, {"currencies", Json::array()}}},
+        {"location", "Formula"},
+        {"skip_validation", true}};
     EXPECT_EQ(Only(), expected);
 
     AnalyticsController::SendDecorShopBoughtEconomyEvent(350, "lamp");
@@ -148,7 +150,8 @@ TEST_F(AnalyticsTest, MissionsCarryAScoreOnlyOnceTheyEnd) {
 TEST_F(AnalyticsTest, ShowsInteractionsShopsAndTheEventFilter) {
     AnalyticsController::SendRewardVideoShowEvent("get_food", "local");
     AnalyticsController::SendInterstitialShowEvent("merge3_return", "local");
-    AnalyticsController::SendUiInteractionEvent("click", "claimx3.button", "ui.canvas/board.game/claimx3.button");
+    AnalyticsController::SendUiInteractionEvent("click", "claimx3.button",
+                                                "ui.canvas/board.game/claimx3.button");
     AnalyticsController::SendShopEnteredEvent("Decor Shop");
     AnalyticsController::SendProductViewedEvent("3", "lamp");
     AnalyticsController::SendItemActionedEvent("Feed Animal", "meat", "meat", "Food");
@@ -167,7 +170,10 @@ TEST_F(AnalyticsTest, ShowsInteractionsShopsAndTheEventFilter) {
 
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 9u);
-    EXPECT_EQ(lines[0], (Json{{"service", "suite"}, {"event", "rewarded_video_show"}, {"placement", "get_food"}, {"network", "local"}}));
+    EXPECT_EQ(lines[0], (Json{{"service", "suite"},
+                              {"event", "rewarded_video_show"},
+                              {"placement", "get_food"},
+                              {"network", "local"}}));
     EXPECT_EQ(lines[1]["event"], "interstitial_show");
     EXPECT_EQ(lines[2], (Json{{"service", "suite"},
                               {"event", "ui_interaction"},
@@ -198,7 +204,8 @@ TEST_F(AnalyticsTest, ProgressionsNameLevelsInThreeDigitsAndLeaveOutWhatIsNotGiv
     ProgressionAnalytics::Progression(Status::Complete, "mini_game_level", {}, 7);
     ProgressionAnalytics::Progression(Status::Fail, "level 001");
     ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::Show, "local", "refill_energy");
-    ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::RewardReceived, "max", "skip_waiting");
+    ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::RewardReceived, "max",
+                                             "skip_waiting");
 
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 7u);
@@ -230,7 +237,9 @@ TEST_F(AnalyticsTest, LoggerEventsHoldAtMostOneParameter) {
     EventLogger::LogEvent("watch_rewarded_5");
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], (Json{{"service", "logger"}, {"event", "watch_10_interstitials"}, {"params", {{"date", "29/12"}}}}));
+    EXPECT_EQ(
+        lines[0],
+        (Json{{"service", "logger"}, {"event", "watch_10_interstitials"}, {"params", {{"date", "29/12"}}}}));
     EXPECT_EQ(lines[1]["params"], (Json{{"day", 3}}));
     EXPECT_EQ(lines[2], (Json{{"service", "logger"}, {"event", "watch_rewarded_5"}}));
 }
@@ -267,6 +276,39 @@ TEST_F(AnalyticsTest, SocialActivationWaitsForItsInitialisation) {
     SocialActivation::ActivateApp();
     EXPECT_EQ(Lines(), (std::vector<Json>{{{"service", "social"}, {"event", "app_activation"}},
                                           {{"service", "social"}, {"event", "app_activation"}}}));
+}
+
+}  // namespace
+}  // namespace Tavorin
+
+namespace Tavorin {
+namespace {
+
+// The game itself, headless: start-up, a trip to the background and back.
+TEST(AnalyticsRunTest, AHeadlessRunWritesWholeJsonLinesInOrder) {
+    Engine::Testing::TempFolder folder;
+    folder.Write("run.script", "wait 2\npause 5\nwait 1\nquit\n");
+    const std::string command = std::string(TAVORIN_BINARY) + " --headless --offline --sandbox --data-dir " +
+                                folder.path + " --script " + (folder / "run.script") + " > " +
+                                (folder / "out.txt") + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << folder.Read("out.txt");
+
+    std::istringstream in(folder.Read("analytics.jsonl"));
+    std::set<std::string> events;
+    long long seq = 0;
+    for (std::string text; std::getline(in, text);) {
+        nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
+        ASSERT_TRUE(line.is_object()) << text;
+        EXPECT_EQ(line.value("seq", 0LL), ++seq) << text;
+        EXPECT_TRUE(line["time"].is_string()) << text;
+        const std::string service = line.value("service", "");
+        EXPECT_TRUE(service == "suite" || service == "progression" || service == "logger" ||
+                    service == "attribution" || service == "social")
+            << text;
+        events.insert(service + "/" + line.value("event", ""));
+    }
+    for (const char* expected : {"progression/initialize", "suite/game_start", "social/app_activation"})
+        EXPECT_TRUE(events.contains(expected)) << expected;
 }
 
 }  // namespace

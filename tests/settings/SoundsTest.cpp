@@ -138,10 +138,11 @@ TEST_F(SoundsTest, SwitchesAreOnWithoutPreferencesAndPersistEachChangeWithoutAnE
 TEST_F(SoundsTest, HapticsPassTheSameKindOnlyWhileVibrationIsOn) {
     using Engine::HapticKind;
     for (int i = 0; i <= 10; ++i) HapticsManager::Haptic(static_cast<HapticTypes>(i));
-    EXPECT_EQ(Engine::Haptics::Recorded(),
-              (std::vector<HapticKind>{HapticKind::Selection, HapticKind::Success, HapticKind::Warning,
-                                       HapticKind::Failure, HapticKind::LightImpact, HapticKind::MediumImpact,
-                                       HapticKind::HeavyImpact, HapticKind::RigidImpact, HapticKind::SoftImpact}));
+    EXPECT_EQ(
+        Engine::Haptics::Recorded(),
+        (std::vector<HapticKind>{HapticKind::Selection, HapticKind::Success, HapticKind::Warning,
+                                 HapticKind::Failure, HapticKind::LightImpact, HapticKind::MediumImpact,
+                                 HapticKind::HeavyImpact, HapticKind::RigidImpact, HapticKind::SoftImpact}));
 
     Engine::Haptics::ClearRecorded();
     SoundsManager::SetVibrateEnable(false);
@@ -320,11 +321,16 @@ TEST_F(SoundsTest, MusicSwitchedOnInTheMergeStageStartsItsTrack) {
 }
 
 TEST_F(SoundsTest, SubscribeAddsOneHandlerToEachOfItsTenEventsAndDestroyRemovesThem) {
-    EventBase* events[] = {&Events::PlaySound,          &Events::StopSound,
-                           &Events::MergeState,         &Events::RoomState,
-                           &Events::MusicChangeState,   &Events::StateChanged,
-                           &Events::RewardedVideoDisplayed, &Events::RewardedVideoHidden,
-                           &Events::InterstitialShowed, &Events::InterstitialClosed};
+    EventBase* events[] = {&Events::PlaySound,
+                           &Events::StopSound,
+                           &Events::MergeState,
+                           &Events::RoomState,
+                           &Events::MusicChangeState,
+                           &Events::StateChanged,
+                           &Events::RewardedVideoDisplayed,
+                           &Events::RewardedVideoHidden,
+                           &Events::InterstitialShowed,
+                           &Events::InterstitialClosed};
     for (EventBase* e : events) EXPECT_EQ(e->CountOwnedBy(sounds), 1u) << e->Name();
     scene.DestroyImmediate(sounds->gameObject());
     for (EventBase* e : events) EXPECT_EQ(e->Count(), 0u) << e->Name();

@@ -1,0 +1,14 @@
+#pragma once
+// The root component of a merge-tree stage's model: a world object drawn one unit of diameter per
+// two units of `size`, so that the cell's collision sphere and its picture agree.
+#include "src/core/Node.h"
+
+namespace Tavorin::Entities {
+
+class MergeNode : public Entity {
+public:
+    // Radius of the cell's collision sphere at this stage, world units.
+    float size = 0.5f;
+};
+
+}  // namespace Tavorin::Entities

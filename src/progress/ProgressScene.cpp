@@ -1,0 +1,203 @@
+#include "src/progress/ProgressScene.h"
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "src/core/Button.h"
+#include "src/core/SceneContext.h"
+#include "src/core/Strings.h"
+#include "src/progress/Currency.h"
+#include "src/progress/ReviveEnergy.h"
+
+namespace Tavorin {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+
+namespace {
+
+constexpr Color kTextColor = Color::Hex(0x333333);
+constexpr Color kSubtleText = Color::Hex(0x607D8B);
+constexpr Color kMainButton = Color::Hex(0xFF9F43);
+constexpr Color kTitleStrip = Color::Hex(0xFFB84D);
+constexpr Color kShadow = Color(0, 0, 0, 0x30 / 255.0f);
+constexpr Color kClockTrack = Color::Hex(0xE3ECF7);
+constexpr Color kClockFill = Color::Hex(0x4DA3FF);
+
+constexpr float kBarHeight = 96;
+constexpr float kTopGap = 12;  // keeps the pills off the screen's edge
+constexpr float kMargin = 32;
+constexpr float kPillHeight = 80;
+constexpr float kButtonSize = 96;  // the smallest touch target
+constexpr float kCoinPillWidth = 340;
+constexpr float kEnergyPillWidth = 300;
+// The bar draws above the screens of ui.canvas and below the popups of ui.top.
+constexpr int kBarSortingOrder = 5;
+
+struct Builder {
+    Engine::Scene& scene;
+
+    GameObject* Object(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                       Vector2 pivot = {0.5f, 0.5f}) {
+        GameObject* object = scene.CreateUIObject(name, parent);
+        object->rectTransform()->Place(anchor, position, size, pivot);
+        return object;
+    }
+
+    Engine::Image* Picture(GameObject* object, const std::string& sprite, Color color = Color::white(),
+                           bool raycastTarget = false) {
+        auto* image = object->AddComponent<Engine::Image>();
+        image->sprite = Engine::Sprites::Get(sprite);
+        image->color = color;
+        image->raycastTarget = raycastTarget;
+        if (sprite.starts_with("emoji:")) image->preserveAspect = true;
+        if (sprite == "rounded-panel") image->type = Engine::Image::Type::Sliced;
+        return image;
+    }
+
+    Engine::Label* Words(GameObject* object, const std::string& text, int fontSize, bool bold, Color color,
+                         Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
+        auto* label = object->AddComponent<Engine::Label>();
+        label->text = text;
+        label->fontSize = fontSize;
+        label->bold = bold;
+        label->color = color;
+        label->alignment = alignment;
+        label->wordWrap = false;
+        label->raycastTarget = false;
+        return label;
+    }
+
+    // A white rounded panel over its soft shadow.
+    GameObject* Panel(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                      Vector2 pivot = {0.5f, 0.5f}) {
+        GameObject* root = Object(name, parent, anchor, position, size, pivot);
+        GameObject* shadow = Object("shadow", root, {0.5f, 0.5f}, {0, -6}, size);
+        Picture(shadow, "rounded-panel", kShadow);
+        GameObject* face = Object("face", root, {0.5f, 0.5f}, {0, 0}, size);
+        Picture(face, "rounded-panel", Color::white(), true);
+        return root;
+    }
+
+    // Shrinks while pressed; the hub's click event plays the click sound.
+    Button* PressButton(GameObject* object) {
+        auto* button = object->AddComponent<Button>();
+        button->buttonScale.onPointerDown = {0.9, 0.08};
+        button->buttonScale.onPointerUp = {1.0, 0.12};
+        button->buttonScale.onPointerExit = {1.0, 0.12};
+        return button;
+    }
+
+    // A round "+" drawn smaller than its touch area, so it sits inside the pill.
+    Button* PlusButton(GameObject* pill, const char* name) {
+        GameObject* object = Object(name, pill, {1, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}, {1, 0.5f});
+        Picture(object, "white-square", Color(1, 1, 1, 0), true);
+        GameObject* face = Object("face", object, {0.5f, 0.5f}, {-6, 0}, {kPillHeight - 12, kPillHeight - 12});
+        Picture(face, "circle", kMainButton);
+        Words(Object("sign", face, {0.5f, 0.5f}, {0, 3}, {kPillHeight, kPillHeight}), "+", 52, true, Color::white());
+        return PressButton(object);
+    }
+};
+
+// The 500-coin offer under the coin counter, growing from below its "+" button.
+Node* BuildRewardPopup(Builder& b, GameObject* coinPill, Screens::Currency* currency) {
+    constexpr Vector2 kSize{440, 316};
+    const float plusX = kCoinPillWidth - kButtonSize / 2;
+    GameObject* popup = b.Panel("reward.popup", coinPill, {0, 0}, {plusX, -20}, kSize, {plusX / kSize.x, 1});
+
+    GameObject* strip = b.Object("title", popup, {0.5f, 1}, {0, -12}, {kSize.x - 24, 68}, {0.5f, 1});
+    b.Picture(strip, "rounded-panel", kTitleStrip);
+    GameObject* title = b.Object("text", strip, {0.5f, 0.5f}, {0, 0}, {kSize.x - 48, 68});
+    b.Words(title, Strings::Get("FREE_COINS"), 36, true, Color::white());
+
+    GameObject* offer = b.Object("offer", popup, {0.5f, 0.5f}, {0, 20}, {kSize.x - 48, 88});
+    b.Picture(b.Object("video", offer, {0, 0.5f}, {44, 0}, {80, 80}), "emoji:1F4FA");
+    GameObject* amount = b.Object("amount", offer, {0.5f, 0.5f}, {10, 0}, {180, 80});
+    b.Words(amount, "+" + std::to_string(Screens::Currency::kRewardCoins), 48, true, kTextColor);
+    b.Picture(b.Object("coin", offer, {1, 0.5f}, {-44, 0}, {72, 72}), "emoji:1FA99");
+
+    GameObject* watch = b.Object("button.watch", popup, {0.5f, 0}, {0, 24}, {280, kButtonSize}, {0.5f, 0});
+    b.Picture(watch, "rounded-panel", kMainButton, true);
+    Button* watchButton = b.PressButton(watch);
+    b.Words(b.Object("text", watch, {0.5f, 0.5f}, {0, 0}, {260, kButtonSize}), Strings::Get("WATCH"), 38, true,
+            Color::white());
+    watchButton->pointerClick.Add([currency] { currency->OnWatchButtonClicked(); });
+
+    popup->SetActive(false);
+    return popup->AddComponent<Node>();
+}
+
+// Coin icon, counter and "+", at the left of the bar.
+GameObject* BuildCoinPill(Builder& b, GameObject* bar, Screens::Currency* currency) {
+    GameObject* pill = b.Panel("coin", bar, {0, 0.5f}, {kMargin, 0}, {kCoinPillWidth, kPillHeight}, {0, 0.5f});
+    GameObject* icon = b.Object("icon", pill, {0, 0.5f}, {40, 0}, {84, 84});
+    b.Picture(icon, "emoji:1FA99");
+    currency->desNode = icon->AddComponent<Node>();
+
+    const float textLeft = 88, textWidth = kCoinPillWidth - kButtonSize - textLeft - 8;
+    GameObject* text = b.Object("text", pill, {0, 0.5f}, {textLeft, 0}, {textWidth, kPillHeight}, {0, 0.5f});
+    b.Words(text, "0", 38, true, kTextColor, Engine::TextAnchor::MiddleLeft);
+    currency->coinText = text->AddComponent<Text>();
+
+    b.PlusButton(pill, "button.plus")->pointerClick.Add([currency] { currency->OnPlusButtonClicked(); });
+    return pill;
+}
+
+// Energy icon inside the countdown's clock, the count, the time to the next point and "+", at
+// the right of the bar.
+GameObject* BuildEnergyPill(Builder& b, GameObject* bar, Screens::Currency* currency, ReviveEnergy* revive) {
+    GameObject* pill =
+        b.Panel("energy", bar, {1, 0.5f}, {-kMargin, 0}, {kEnergyPillWidth, kPillHeight}, {1, 0.5f});
+    constexpr Vector2 kClockCentre{44, 0};
+    b.Picture(b.Object("track", pill, {0, 0.5f}, kClockCentre, {76, 76}), "circle", kClockTrack);
+    GameObject* clock = b.Object("clock", pill, {0, 0.5f}, kClockCentre, {76, 76});
+    Engine::Image* fill = b.Picture(clock, "circle", kClockFill);
+    fill->type = Engine::Image::Type::Filled;
+    fill->fillMethod = Engine::Image::FillMethod::Radial360;
+    fill->fillOrigin = Engine::Image::Origin360Top;
+    fill->fillAmount = 0;
+    b.Picture(b.Object("hole", pill, {0, 0.5f}, kClockCentre, {60, 60}), "circle");
+    GameObject* icon = b.Object("icon", pill, {0, 0.5f}, kClockCentre, {48, 48});
+    b.Picture(icon, "emoji:26A1");
+    currency->energyIcon = icon->AddComponent<Node>();
+    revive->clock = clock->AddComponent<Node>();
+
+    const float textLeft = 90, textWidth = kEnergyPillWidth - kButtonSize - textLeft - 4;
+    GameObject* count = b.Object("text", pill, {0, 0.5f}, {textLeft, 13}, {textWidth, 44}, {0, 0.5f});
+    b.Words(count, "", 34, true, kTextColor, Engine::TextAnchor::MiddleLeft);
+    count->AddComponent<Text>()->parameter = "{0}/{1}";
+    GameObject* time = b.Object("time", pill, {0, 0.5f}, {textLeft, -20}, {textWidth, 30}, {0, 0.5f});
+    b.Words(time, "", 24, true, kSubtleText, Engine::TextAnchor::MiddleLeft);
+    revive->timeText = time->AddComponent<Text>();
+
+    b.PlusButton(pill, "plus.button");
+    return pill;
+}
+
+}  // namespace
+
+void BuildProgressScene(SceneContext& context) {
+    Builder b{context.scene};
+    auto* revive = context.scene.CreateObject("revive.energy")->AddComponent<ReviveEnergy>();
+    context.app.reviveEnergy = revive;
+
+    GameObject* bar = b.Object("currency", context.uiCanvas, {0.5f, 1}, {0, -kTopGap}, {0, kBarHeight}, {0.5f, 1});
+    bar->rectTransform()->anchorMin = {0, 1};
+    bar->rectTransform()->anchorMax = {1, 1};
+    auto* canvas = bar->AddComponent<Engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kBarSortingOrder;
+    auto* currency = bar->AddComponent<Screens::Currency>();
+
+    GameObject* coin = BuildCoinPill(b, bar, currency);
+    currency->rewardedPopup = BuildRewardPopup(b, coin, currency);
+    currency->energyNode = BuildEnergyPill(b, bar, currency, revive)->AddComponent<Node>();
+    context.app.screens.push_back(currency);
+}
+
+}  // namespace Tavorin

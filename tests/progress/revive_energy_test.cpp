@@ -1,0 +1,271 @@
+#include "src/progress/ReviveEnergy.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "ads/AdsFixture.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "src/core/Events.h"
+#include "src/progress/EnergyManager.h"
+
+namespace Tavorin {
+namespace {
+
+using Engine::LogLevel;
+using Engine::Prefs;
+using Managers::EnergyManager;
+using Managers::ShowAdManager;
+
+// GameFixture's now, 2026-12-29T10:00:00 local, in whole seconds since 1970.
+constexpr double kNowSeconds = 1798538400;
+
+// Raises ApplicationUpdated every frame, as start-up does once it has finished.
+class FrameEvents : public Engine::Component {
+public:
+    void Update() override { Events::OnApplicationUpdated(); }
+};
+
+class ReviveEnergyTest : public Testing::AdsFixture {
+protected:
+    ReviveEnergyTest() {
+        EnergyManager::ResetForTests();
+        scene->CreateObject("frames")->AddComponent<FrameEvents>();
+        Engine::GameObject* object = scene->CreateObject("revive.energy");
+        revive = object->AddComponent<ReviveEnergy>();
+        Engine::GameObject* clock = scene->CreateUIObject("clock", object);
+        fill = clock->AddComponent<Engine::Image>();
+        revive->clock = clock->AddComponent<Node>();
+        Engine::GameObject* time = scene->CreateUIObject("time", object);
+        time->AddComponent<Engine::Label>();
+        revive->timeText = time->AddComponent<Text>();
+    }
+    ~ReviveEnergyTest() override { EnergyManager::ResetForTests(); }
+
+    struct Saved {
+        int energy = 20;
+        std::optional<double> secondsAway;  // none: no "old_time"
+        std::optional<float> remainder;     // "CurrentCountdownTime_Energy"
+    };
+
+    // Start-up steps 6 and 7, then the end of start-up.
+    void StartGame(const Saved& saved) {
+        Prefs::SetInt("energy", saved.energy);
+        if (saved.secondsAway) Prefs::SetString("old_time", std::to_string(kNowSeconds - *saved.secondsAway));
+        if (saved.remainder) Prefs::SetFloat("CurrentCountdownTime_Energy", *saved.remainder);
+        EnergyManager::Initialize();
+        revive->Subscribe();
+        Events::OnApplicationStarted();
+    }
+
+    int Energy() const { return EnergyManager::Energy(); }
+    bool ClockShown() const { return revive->clock->gameObject()->activeSelf(); }
+    std::string TimeText() const { return revive->timeText->GetValue(); }
+    bool Counting() { return static_cast<bool>(revive->GetTween(ReviveEnergy::kCounterId)); }
+    float SavedRemainder() const { return Prefs::GetFloat("CurrentCountdownTime_Energy", -1); }
+
+    void Pause(double seconds) {
+        scene->BroadcastApplicationPause(true);
+        Engine::Clock::Advance(seconds);
+        scene->BroadcastApplicationPause(false);
+    }
+
+    ReviveEnergy* revive = nullptr;
+    Engine::Image* fill = nullptr;
+};
+
+TEST_F(ReviveEnergyTest, TimeAwayPaysOnePointPerThreeMinutesUpTo20) {
+    struct Case {
+        int energy;
+        std::optional<double> secondsAway;
+        int expected;
+    } cases[] = {
+        {10, 540, 13},            // 9 minutes
+        {10, 539, 12},            // a second short of the third point
+        {10, 7200, 20},           // 2 hours: 40 points, capped
+        {19, 100, 19},            // under three minutes
+        {25, 7200, 25},           // a reward's surplus is never taken back
+        {10, -600, 10},           // the device clock was set back
+        {10, std::nullopt, 10},   // first run
+    };
+    for (const Case& c : cases) {
+        EnergyManager::ResetForTests();
+        Prefs::DeleteAll();
+        Prefs::SetInt("energy", c.energy);
+        if (c.secondsAway) Prefs::SetString("old_time", std::to_string(kNowSeconds - *c.secondsAway));
+        EnergyManager::Initialize();
+        revive->Subscribe();
+        EXPECT_EQ(Energy(), c.expected) << c.energy << " energy, away " << c.secondsAway.value_or(0);
+        EXPECT_EQ(Prefs::GetInt("energy", 0), c.expected);
+        EXPECT_EQ(Prefs::GetString("old_time"), "1798538400");
+        revive->OnDestroy();
+    }
+}
+
+TEST_F(ReviveEnergyTest, ADamagedOldTimeGrantsNothingAndIsReplaced) {
+    Prefs::SetString("old_time", "yesterday");
+    StartGame({.energy = 10});
+    EXPECT_EQ(Energy(), 10);
+    EXPECT_EQ(Prefs::GetString("old_time"), "1798538400");
+    EXPECT_TRUE(log.Has(LogLevel::Warning, {"old_time", "yesterday"}));
+}
+
+TEST_F(ReviveEnergyTest, ASavedThirtySecondsGivesTheFirstPointAfterThirtySecondsThenEveryTwoMinutes) {
+    StartGame({.energy = 18, .secondsAway = 100, .remainder = 30});
+    RunFrames(1);
+    EXPECT_EQ(TimeText(), "00:30");
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0.75f);  // 90 of 120 seconds already behind
+    RunSeconds(20);
+    EXPECT_NEAR(SavedRemainder(), 10, 0.05);  // a resumed countdown saves every step
+    RunSeconds(9.9);
+    EXPECT_EQ(Energy(), 18);
+    RunSeconds(0.2);
+    EXPECT_EQ(Energy(), 19);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, {"current_energy: 19"}));
+
+    RunFrames(2);
+    EXPECT_EQ(TimeText(), "02:00");
+    const float saved = SavedRemainder();
+    RunSeconds(60);
+    EXPECT_EQ(SavedRemainder(), saved);  // a normal countdown does not
+    EXPECT_NEAR(fill->fillAmount, 0.5f, 0.01f);
+    RunSeconds(59.8);
+    EXPECT_EQ(Energy(), 19);
+    RunSeconds(0.3);
+    EXPECT_EQ(Energy(), 20);
+    EXPECT_FALSE(ClockShown());
+    EXPECT_FALSE(Counting());
+    EXPECT_EQ(SavedRemainder(), 120);
+}
+
+TEST_F(ReviveEnergyTest, SpendingFromTwentyStartsAFullCountdownOnAnEmptyClock) {
+    StartGame({.energy = 20});
+    EXPECT_FALSE(ClockShown());
+    RunSeconds(200);
+    EXPECT_FALSE(Counting());
+
+    EnergyManager::SetEnergy(15);
+    EXPECT_TRUE(ClockShown());
+    EXPECT_EQ(fill->fillAmount, 0);
+    RunFrames(1);
+    EXPECT_EQ(TimeText(), "02:00");
+    RunSeconds(1);
+    EXPECT_EQ(TimeText(), "01:59");
+    EnergyManager::SetEnergy(14);  // a running countdown is left alone
+    RunSeconds(118.9);
+    EXPECT_EQ(Energy(), 14);
+    RunSeconds(0.2);
+    EXPECT_EQ(Energy(), 15);
+    EXPECT_TRUE(Counting());
+}
+
+TEST_F(ReviveEnergyTest, ReachingTwentyOrMoreStopsTheCountdown) {
+    for (int reward : {20, 25}) {
+        EnergyManager::SetEnergy(15);
+        RunSeconds(50);
+        ASSERT_TRUE(Counting());
+        EnergyManager::SetEnergy(reward);
+        EXPECT_FALSE(Counting()) << reward;
+        EXPECT_FALSE(ClockShown());
+        EXPECT_EQ(SavedRemainder(), 120);
+        EXPECT_EQ(revive->countDownTime, 120);
+        RunSeconds(200);
+        EXPECT_EQ(Energy(), reward);
+    }
+}
+
+TEST_F(ReviveEnergyTest, ANegativeCountRevivesToZero) {
+    StartGame({.energy = -3});
+    RunSeconds(120.2);
+    EXPECT_EQ(Energy(), 0);
+}
+
+TEST_F(ReviveEnergyTest, TheCountdownStandsStillInTheBackgroundAndTheAbsenceIsPaidOffline) {
+    StartGame({.energy = 10, .secondsAway = 0});
+    RunSeconds(50);
+    EXPECT_EQ(TimeText(), "01:10");
+    EXPECT_NEAR(revive->realTime, kNowSeconds + 50, 0.05);
+
+    scene->BroadcastApplicationPause(true);
+    EXPECT_EQ(Prefs::GetString("old_time").substr(0, 10), "1798538450");
+    EXPECT_NEAR(SavedRemainder(), 70, 0.05);
+    Engine::Clock::Advance(400);
+    scene->BroadcastApplicationPause(false);
+    EXPECT_EQ(Energy(), 12);  // 400 s at 180 s a point
+    EXPECT_EQ(revive->realTime, kNowSeconds + 450);
+
+    RunSeconds(69.8);
+    EXPECT_EQ(Energy(), 12);
+    RunSeconds(0.3);
+    EXPECT_EQ(Energy(), 13);
+}
+
+TEST_F(ReviveEnergyTest, ADamagedSavedRemainderRestartsTheFullTwoMinutes) {
+    StartGame({.energy = 10, .remainder = 900});
+    RunFrames(1);
+    EXPECT_EQ(TimeText(), "02:00");
+    EXPECT_TRUE(log.Has(LogLevel::Warning, {"900"}));
+}
+
+TEST_F(ReviveEnergyTest, CountdownTextIsMinutesAndSecondsOfTheWholeSecondsLeft) {
+    struct Case {
+        double remaining;
+        const char* text;
+    } cases[] = {{120, "02:00"}, {119.99, "01:59"}, {65, "01:05"}, {0.5, "00:00"}, {3600, "60:00"}};
+    for (const Case& c : cases) EXPECT_EQ(ReviveEnergy::FormatCountdown(c.remaining), c.text) << c.remaining;
+}
+
+TEST_F(ReviveEnergyTest, AWatchedVideoFillsEnergyToTwenty) {
+    ShowAdManager::OnGameStart();
+    scene->CreateObject("show.ad.manager")->AddComponent<ShowAdManager>();
+    RunSeconds(1.1);
+    StartGame({.energy = 12});
+    revive->WatchToReviveEnergy();
+    RunSeconds(5.2);
+    EXPECT_EQ(Energy(), 20);
+    EXPECT_FALSE(ClockShown());
+    EXPECT_FALSE(Counting());
+    ASSERT_EQ(Lines("progression", "ad").size(), 1u);
+    EXPECT_NE(Lines("progression", "ad")[0].find(
+                  R"("action":"show","ad_type":"rewarded_video","network":"LocalNetwork","placement":"refill_energy")"),
+              std::string::npos)
+        << Lines("progression", "ad")[0];
+    ASSERT_EQ(Lines("suite", "rewarded_video_collect").size(), 1u);
+    EXPECT_NE(Lines("suite", "rewarded_video_collect")[0].find(R"("placement":"refill_energy","reward":null)"),
+              std::string::npos)
+        << Lines("suite", "rewarded_video_collect")[0];
+}
+
+TEST_F(ReviveEnergyTest, AVideoRefillChangesNothingAtTwentyOrMore) {
+    ShowAdManager::OnGameStart();
+    scene->CreateObject("show.ad.manager")->AddComponent<ShowAdManager>();
+    RunSeconds(1.1);
+    StartGame({.energy = 25});
+    revive->WatchToReviveEnergy();
+    RunSeconds(5.2);
+    EXPECT_EQ(Energy(), 25);
+    EXPECT_EQ(Lines("suite", "rewarded_video_collect").size(), 1u);
+}
+
+TEST_F(ReviveEnergyTest, NoVideoOrAVideoClosedEarlyGivesNothing) {
+    StartGame({.energy = 12});
+    scene->CreateObject("show.ad.manager")->AddComponent<ShowAdManager>();
+    revive->WatchToReviveEnergy();  // the service has not started: nothing is ready
+    EXPECT_TRUE(Lines("progression", "ad").empty());
+
+    ShowAdManager::OnGameStart();
+    RunSeconds(1.1);
+    revive->WatchToReviveEnergy();
+    RunSeconds(2);
+    network->Presenter().Close();
+    RunFrames(2);
+    EXPECT_EQ(Energy(), 12);
+    EXPECT_TRUE(Counting());
+    EXPECT_TRUE(Lines("suite", "rewarded_video_collect").empty());
+}
+
+}  // namespace
+}  // namespace Tavorin
