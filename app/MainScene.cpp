@@ -126,14 +126,16 @@ void AddPlaceholderScreen(SceneContext& context, const char* name, State state) 
 }  // namespace
 
 void BuildMainScene(Engine::Scene& scene, const Options& options) {
-    SceneContext context{.scene = scene, .isSandbox = options.sandbox, .isDev = options.dev, .offline = options.offline};
+    SceneContext context{
+        .scene = scene, .isSandbox = options.sandbox, .isDev = options.dev, .offline = options.offline};
     context.app.isSandbox = options.sandbox;
 
     context.camera = scene.CreateObject("main.camera");
     context.camera->tag = "MainCamera";
     context.camera->AddComponent<Engine::Camera>()->backgroundColor = kLabTop;
     scene.CreateObject("event.system")->AddComponent<Engine::EventSystem>();
-    scene.CreateObject("localization")->AddComponent<Strings>(std::vector<std::string>{"English", "French", "German"});
+    scene.CreateObject("localization")
+        ->AddComponent<Strings>(std::vector<std::string>{"English", "French", "German"});
 
     context.uiCanvas = CreateCanvas(scene, "ui.canvas", 0);
     context.topCanvas = CreateCanvas(scene, "ui.top", 10);
@@ -142,7 +144,7 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     // Subsystem builders, in the order their screens subscribe. Each replaces the placeholder of
     // the state whose screen it builds.
     BuildSettingsScene(context);  // sound player, settings
-    BuildAdsScene(context);  // outside services, ad pacing, ad mediation wrapper
+    BuildAdsScene(context);       // outside services, ad pacing, ad mediation wrapper
     BuildProgressScene(context);  // currency bar, energy revival
     // BuildLabScene(context);       // laboratory
     // BuildMergeScene(context);     // merge stage, completion screen

@@ -101,11 +101,13 @@ void AdOverlay::Awake() {
 
     GameObject* close = s.CreateUIObject("button.close", cover);
     close->rectTransform()->Place({1, 1}, {-kMargin, -kMargin}, {kCloseSize, kCloseSize}, {1, 1});
-    close->AddComponent<Image>()->color = Color::Hex(0x3A3F4A);
+    auto* closeImage = close->AddComponent<Image>();
+    closeImage->sprite = Sprites::Get("circle");
+    closeImage->color = Color::Hex(0x3A3F4A);
     close->AddComponent<TapHandler>()->onTap = [this] {
         if (presenter) presenter->Close();
     };
-    AddLabel(s, close, "label", "X", 48, Color::white());
+    AddLabel(s, close, "label", "\u2715", 44, Color::white());
     cover->SetActive(false);
 
     banner = s.CreateUIObject("banner", gameObject());

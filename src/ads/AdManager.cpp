@@ -67,9 +67,15 @@ void AdManager::OnRemoteConfigReady(bool fetch) {
 
 void AdManager::OnFetchCompleted(const Engine::FetchInfo& info) {
     switch (info.outcome) {
-        case Engine::FetchOutcome::Canceled: Log::Info("Fetch canceled."); break;
-        case Engine::FetchOutcome::Faulted: Log::Info("Fetch encountered an error."); break;
-        case Engine::FetchOutcome::Completed: Log::Info("Fetch completed successfully!"); break;
+        case Engine::FetchOutcome::Canceled:
+            Log::Info("Fetch canceled.");
+            break;
+        case Engine::FetchOutcome::Faulted:
+            Log::Info("Fetch encountered an error.");
+            break;
+        case Engine::FetchOutcome::Completed:
+            Log::Info("Fetch completed successfully!");
+            break;
     }
     switch (info.status) {
         case Engine::FetchStatus::Success:
@@ -84,7 +90,9 @@ void AdManager::OnFetchCompleted(const Engine::FetchInfo& info) {
             else if (info.failure == Engine::FetchFailure::Error)
                 Log::Info("Fetch failed for unknown reason");
             break;
-        case Engine::FetchStatus::Pending: Log::Info("Latest Fetch call still pending."); break;
+        case Engine::FetchStatus::Pending:
+            Log::Info("Latest Fetch call still pending.");
+            break;
     }
 }
 
@@ -105,7 +113,9 @@ void AdManager::StartGame() {
     StatesManager::ChangeState(returning ? State::Room : State::Creator);
 }
 
-bool AdManager::CanShowInter() { return canShowInterNormal && canShowInterAfterRV && canShowInterSessionTime(); }
+bool AdManager::CanShowInter() {
+    return canShowInterNormal && canShowInterAfterRV && canShowInterSessionTime();
+}
 
 bool AdManager::CanShowInterInGame() {
     return canShowInterstitial && canShowInterAfterRV && canShowInterSessionTime();
@@ -117,13 +127,13 @@ bool AdManager::canShowInterSessionTime() {
 }
 
 void AdManager::StartCountDownInterstitial() {
-    RestartCountDown(countDownInter, canShowInterstitial, LiveOpsConfig::adsIntCooldownIngame, "adsIntCooldownIngame",
-                     true);
+    RestartCountDown(countDownInter, canShowInterstitial, LiveOpsConfig::adsIntCooldownIngame,
+                     "adsIntCooldownIngame", true);
 }
 
 void AdManager::StartCountDownInterNormal() {
-    RestartCountDown(countDownInterNormal, canShowInterNormal, LiveOpsConfig::adsIntCooldownInt, "adsIntCooldownInt",
-                     true);
+    RestartCountDown(countDownInterNormal, canShowInterNormal, LiveOpsConfig::adsIntCooldownInt,
+                     "adsIntCooldownInt", true);
 }
 
 void AdManager::StartCountDownInterAfterRV() {
@@ -138,8 +148,8 @@ void AdManager::RestartCountDown(Engine::RoutineId& routine, bool& flag, int sec
     routine = StartRoutine(CountDown(routine, flag, seconds, name, logFinish));
 }
 
-Engine::Routine AdManager::CountDown(Engine::RoutineId& routine, bool& flag, double duration, std::string_view name,
-                                     bool logFinish) {
+Engine::Routine AdManager::CountDown(Engine::RoutineId& routine, bool& flag, double duration,
+                                     std::string_view name, bool logFinish) {
     flag = false;
     Log::Info("Start ", name, ": ", duration, "s");
     while (duration > 0) {

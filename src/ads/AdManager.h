@@ -72,9 +72,10 @@ private:
     void OnRemoteConfigReady(bool fetch);
     static void OnFetchCompleted(const Engine::FetchInfo& info);
     Engine::Routine WaitForRemoteConfig();
-    void RestartCountDown(Engine::RoutineId& routine, bool& flag, int seconds, std::string_view name, bool logFinish);
-    static Engine::Routine CountDown(Engine::RoutineId& routine, bool& flag, double duration, std::string_view name,
-                                     bool logFinish);
+    void RestartCountDown(Engine::RoutineId& routine, bool& flag, int seconds, std::string_view name,
+                          bool logFinish);
+    static Engine::Routine CountDown(Engine::RoutineId& routine, bool& flag, double duration,
+                                     std::string_view name, bool logFinish);
     Engine::Routine CountDownRemoveAds();
 
     bool initialized = false;

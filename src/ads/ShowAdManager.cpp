@@ -12,6 +12,7 @@
 #include "src/ads/LiveOpsConfig.h"
 #include "src/core/Events.h"
 #include "src/core/Helpers.h"
+#include "src/progress/InternetTimeManager.h"
 #include "src/progress/PrefKeys.h"
 
 namespace Tavorin::Managers {
@@ -34,7 +35,8 @@ struct RewardedMilestone {
 constexpr RewardedMilestone kRewardedMilestones[] = {{4, "watch_rewarded_5"}, {9, "watch_rewarded_10"}};
 
 // Empties both interstitial callbacks and hands back the one asked for.
-std::function<void()> TakeInterstitialCallback(ShowAdManager& wrapper, std::function<void()> ShowAdManager::*which) {
+std::function<void()> TakeInterstitialCallback(ShowAdManager& wrapper,
+                                               std::function<void()> ShowAdManager::*which) {
     std::function<void()> callback = std::move(wrapper.*which);
     wrapper.onInterstitialClosed = {};
     wrapper.onInterstitialFailedToDisplay = {};
@@ -55,7 +57,8 @@ void ShowAdManager::Awake() {
 void ShowAdManager::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
-    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) AdNetwork::Get().SetListener(kind, {});
+    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner})
+        AdNetwork::Get().SetListener(kind, {});
 }
 
 void ShowAdManager::ListenToNetwork() {
@@ -66,15 +69,20 @@ void ShowAdManager::ListenToNetwork() {
     network.SetListener(AdKind::Banner, std::move(banner));
 
     Engine::AdListener interstitial;
-    interstitial.loaded = [](const AdInfo& info) { OnLoaded(info, interstitialRetryAttempt, isInsterstitialAdReady); };
+    interstitial.loaded = [](const AdInfo& info) {
+        OnLoaded(info, interstitialRetryAttempt, isInsterstitialAdReady);
+    };
     interstitial.loadFailed = [this](const std::string&, const Engine::AdError&) {
-        OnLoadFailed("InterstitialLoadFailedEvent", interstitialRetryAttempt, &ShowAdManager::LoadInterstitial);
+        OnLoadFailed("InterstitialLoadFailedEvent", interstitialRetryAttempt,
+                     &ShowAdManager::LoadInterstitial);
     };
     interstitial.displayed = [](const AdInfo&) {
         Events::OnInterstitialShowed();
         Log::Info("Interstitial ad opened");
     };
-    interstitial.displayFailed = [this](const AdInfo&, const Engine::AdError&) { OnInterstitialDisplayFailed(); };
+    interstitial.displayFailed = [this](const AdInfo&, const Engine::AdError&) {
+        OnInterstitialDisplayFailed();
+    };
     interstitial.hidden = [this](const AdInfo&) { OnInterstitialHidden(); };
     interstitial.revenuePaid = [](const AdInfo& info) { OnRevenuePaid(info, "inter-rev:"); };
     network.SetListener(AdKind::Interstitial, std::move(interstitial));
@@ -100,7 +108,7 @@ void ShowAdManager::ListenToNetwork() {
 
 void ShowAdManager::OnGameStart() {
     AdNetwork::Get().Initialize([] {
-        // Network clock: InternetTimeManager::InitializeTime().
+        InternetTimeManager::InitializeTime();
         LoadInterstitial();
         LoadRewardedAd();
         if (instance) AdNetwork::Get().CreateBanner(instance->bannerAdUnit, Engine::Color::black());
@@ -130,7 +138,9 @@ void ShowAdManager::LoadRewardedAd() {
     if (instance) AdNetwork::Get().Load(AdKind::Rewarded, instance->rewardedAdUnit);
 }
 
-double ShowAdManager::RetryDelay(int attempt) { return Math::Pow(2, Math::Min(kMaxRetryExponent, attempt)); }
+double ShowAdManager::RetryDelay(int attempt) {
+    return Math::Pow(2, Math::Min(kMaxRetryExponent, attempt));
+}
 
 void ShowAdManager::OnLoaded(const AdInfo& info, int& retryAttempt, bool& ready) {
     retryAttempt = 0;
@@ -152,7 +162,7 @@ Engine::Routine ShowAdManager::LoadAfter(double seconds, void (*load)()) {
 std::string ShowAdManager::NetworkOf(const std::string& adUnit) {
     auto it = loadedAdUnitInfo.find(adUnit);
     return it == loadedAdUnitInfo.end() || it->second.network.empty() ? std::string(kUnknownNetwork)
-                                                                       : it->second.network;
+                                                                      : it->second.network;
 }
 
 std::string ShowAdManager::RewardedNetwork() {
@@ -170,7 +180,8 @@ bool ShowAdManager::IsRewardedVideoReady() {
     return isRewardedAdReady;
 }
 
-void ShowAdManager::ShowRewardedVideo(std::string_view placement, std::function<void(bool success)> callback) {
+void ShowAdManager::ShowRewardedVideo(std::string_view placement,
+                                      std::function<void(bool success)> callback) {
     if (!instance) {
         Log::Warning("Ad not ready");
         return;
@@ -218,7 +229,8 @@ void ShowAdManager::ShowInterstitial(std::string_view placement) {
         Log::Warning("no ad wrapper: interstitial ", placement, " not shown");
 }
 
-void ShowAdManager::ShowInterstitialInGame(std::string_view placement, std::function<void()> onFailedToDisplay,
+void ShowAdManager::ShowInterstitialInGame(std::string_view placement,
+                                           std::function<void()> onFailedToDisplay,
                                            std::function<void()> onClosed) {
     if (!instance) {
         Log::Warning("no ad wrapper: interstitial ", placement, " not shown");
@@ -236,7 +248,8 @@ void ShowAdManager::ShowInterstitial(std::string_view placement, bool isInGame) 
         return;
     }
     if (!IsInterstitialReady()) {
-        if (auto failed = TakeInterstitialCallback(*this, &ShowAdManager::onInterstitialFailedToDisplay)) failed();
+        if (auto failed = TakeInterstitialCallback(*this, &ShowAdManager::onInterstitialFailedToDisplay))
+            failed();
         return;
     }
     AnalyticsController::SendInterstitialShowEvent(placement, NetworkOf(interstitialAdUnit));
@@ -262,7 +275,8 @@ void ShowAdManager::OnInterstitialHidden() {
 
 void ShowAdManager::OnInterstitialDisplayFailed() {
     Log::Info("Interstitial failed to display");
-    if (auto failed = TakeInterstitialCallback(*this, &ShowAdManager::onInterstitialFailedToDisplay)) failed();
+    if (auto failed = TakeInterstitialCallback(*this, &ShowAdManager::onInterstitialFailedToDisplay))
+        failed();
     LoadInterstitial();
 }
 
@@ -278,10 +292,13 @@ void ShowAdManager::HideBanner() {
     isBannerShowing = false;
 }
 
-bool ShowAdManager::IsBannerShowing() { return isBannerShowing; }
+bool ShowAdManager::IsBannerShowing() {
+    return isBannerShowing;
+}
 
 void ShowAdManager::OnRevenuePaid(const AdInfo& info, const char* logPrefix) {
-    AttributionService::TrackAdRevenue(kMediationSource, info.revenue, info.network, info.adUnit, info.placement);
+    AttributionService::TrackAdRevenue(kMediationSource, info.revenue, info.network, info.adUnit,
+                                       info.placement);
     Log::Info(logPrefix, info.revenue);
 }
 

@@ -15,6 +15,7 @@
 #include "src/core/LoadingScreen.h"
 #include "src/core/Screen.h"
 #include "src/core/Strings.h"
+#include "src/lab/LevelManager.h"
 #include "src/progress/DataManager.h"
 #include "src/progress/EnergyManager.h"
 #include "src/progress/PrefKeys.h"
@@ -82,7 +83,7 @@ void ApplicationManager::Initialize() {
     for (Screens::Screen* screen : screens) screen->Subscribe();
     // Camera: mainCamera->Initialize().
     // Mini-game progress and boards: MiniGameManager::Initialize().
-    // Levels and formulas: LevelManager::Initialize().
+    LevelManager::Initialize();
     // Tutorials: TutorialsManager::Initialize().
     // Room view: roomView->Initialize().
     // Mini-game creator: boardGameCreator->Subscribe().
@@ -93,7 +94,9 @@ void ApplicationManager::Initialize() {
     isInitialize = true;
 }
 
-void ApplicationManager::Start() { Engine::Time::targetFrameRate = kTargetFrameRate; }
+void ApplicationManager::Start() {
+    Engine::Time::targetFrameRate = kTargetFrameRate;
+}
 
 void ApplicationManager::Update() {
     if (isInitialize) Events::OnApplicationUpdated();

@@ -72,23 +72,49 @@ void Button::OnPointerClick() {
     OnPointerClickScale();
 }
 
-void Button::OnPointerMove() { pointerMove.Invoke(); }
+void Button::OnPointerMove() {
+    pointerMove.Invoke();
+}
 
 void Button::OnSelect() {}
 
-void Button::OnPointerEnterSprites() { ShowSprite(buttonSprites.onPointerEnter); }
-void Button::OnPointerExitSprites() { ShowSprite(buttonSprites.onPointerExit); }
-void Button::OnPointerDownSprites() { ShowSprite(buttonSprites.onPointerDown); }
-void Button::OnPointerUpSprites() { ShowSprite(buttonSprites.onPointerUp); }
-void Button::OnPointerClickSprites() { ShowSprite(buttonSprites.onPointerClick); }
-void Button::OnSelectSprites() { ShowSprite(buttonSprites.onSelect); }
+void Button::OnPointerEnterSprites() {
+    ShowSprite(buttonSprites.onPointerEnter);
+}
+void Button::OnPointerExitSprites() {
+    ShowSprite(buttonSprites.onPointerExit);
+}
+void Button::OnPointerDownSprites() {
+    ShowSprite(buttonSprites.onPointerDown);
+}
+void Button::OnPointerUpSprites() {
+    ShowSprite(buttonSprites.onPointerUp);
+}
+void Button::OnPointerClickSprites() {
+    ShowSprite(buttonSprites.onPointerClick);
+}
+void Button::OnSelectSprites() {
+    ShowSprite(buttonSprites.onSelect);
+}
 
-void Button::OnPointerEnterScale() { PlayScale(buttonScale.onPointerEnter); }
-void Button::OnPointerExitScale() { PlayScale(buttonScale.onPointerExit); }
-void Button::OnPointerDownScale() { PlayScale(buttonScale.onPointerDown); }
-void Button::OnPointerUpScale() { PlayScale(buttonScale.onPointerUp); }
-void Button::OnPointerClickScale() { PlayScale(buttonScale.onPointerClick); }
-void Button::OnSelectScale() { PlayScale(buttonScale.onSelect); }
+void Button::OnPointerEnterScale() {
+    PlayScale(buttonScale.onPointerEnter);
+}
+void Button::OnPointerExitScale() {
+    PlayScale(buttonScale.onPointerExit);
+}
+void Button::OnPointerDownScale() {
+    PlayScale(buttonScale.onPointerDown);
+}
+void Button::OnPointerUpScale() {
+    PlayScale(buttonScale.onPointerUp);
+}
+void Button::OnPointerClickScale() {
+    PlayScale(buttonScale.onPointerClick);
+}
+void Button::OnSelectScale() {
+    PlayScale(buttonScale.onSelect);
+}
 
 void Button::OnInteractionsEnable() {
     ShowSprite(buttonSprites.onEnabled);
@@ -101,8 +127,12 @@ void Button::OnInteractionsDisable() {
     if (auto* image = GetComponent<Engine::Image>()) image->raycastTarget = false;
 }
 
-void Button::EnableInteractions() { SetInteractions(true); }
-void Button::DisableInteractions() { SetInteractions(false); }
+void Button::EnableInteractions() {
+    SetInteractions(true);
+}
+void Button::DisableInteractions() {
+    SetInteractions(false);
+}
 
 void Button::SetInteractions(bool value) {
     interactable = value;
@@ -112,7 +142,9 @@ void Button::SetInteractions(bool value) {
         OnInteractionsDisable();
 }
 
-bool Button::IsInteractable() { return interactable; }
+bool Button::IsInteractable() {
+    return interactable;
+}
 
 void Button::SetSprite(const Engine::Sprite* sprite) {
     buttonSprites.onEnabled = sprite;
@@ -148,7 +180,8 @@ void Button::ShowSprite(const Engine::Sprite* sprite) {
 void Button::PlayScale(const ButtonScaleParameter& parameter) {
     if (parameter.scale == 0) return;
     StopTween(kAnimationName, false);
-    Sequence({Scale(static_cast<float>(parameter.time), static_cast<float>(parameter.scale)), Name(kAnimationName)});
+    Sequence({Scale(static_cast<float>(parameter.time), static_cast<float>(parameter.scale)),
+              Name(kAnimationName)});
 }
 
 void Button::MoveContent(Vector3 offset) {

@@ -2,6 +2,8 @@
 
 namespace Tavorin::Entities {
 
-void LoadingRotation::Update() { SetRotationZ(GetRotationZ() + kDegreesPerFrame); }
+void LoadingRotation::Update() {
+    SetRotationZ(GetRotationZ() + kDegreesPerFrame);
+}
 
 }  // namespace Tavorin::Entities

@@ -14,24 +14,36 @@ void StatesManager::ChangeState(State state) {
 
 Event<>* StatesManager::EventOf(State state) {
     switch (state) {
-        case State::Creator: return &Events::CreatorState;
-        case State::Merge: return &Events::MergeState;
-        case State::Finish: return &Events::FinishState;
-        case State::Room: return &Events::RoomState;
-        case State::MiniGame: return &Events::MiniGameState;
-        case State::None: break;
+        case State::Creator:
+            return &Events::CreatorState;
+        case State::Merge:
+            return &Events::MergeState;
+        case State::Finish:
+            return &Events::FinishState;
+        case State::Room:
+            return &Events::RoomState;
+        case State::MiniGame:
+            return &Events::MiniGameState;
+        case State::None:
+            break;
     }
     return nullptr;
 }
 
 std::string_view StatesManager::StateName(State state) {
     switch (state) {
-        case State::None: return "None";
-        case State::Creator: return "Creator";
-        case State::Merge: return "Merge";
-        case State::Finish: return "Finish";
-        case State::Room: return "Room";
-        case State::MiniGame: return "MiniGame";
+        case State::None:
+            return "None";
+        case State::Creator:
+            return "Creator";
+        case State::Merge:
+            return "Merge";
+        case State::Finish:
+            return "Finish";
+        case State::Room:
+            return "Room";
+        case State::MiniGame:
+            return "MiniGame";
     }
     return "Unknown";
 }

@@ -24,6 +24,8 @@ void UIShow::OnEnable() {
     Engine::Tween::To(&image->color.a, alpha, duration).SetDelay(duration).SetTarget(this);
 }
 
-void UIShow::OnDisable() { Engine::TweenManager::KillByTarget(this, true); }
+void UIShow::OnDisable() {
+    Engine::TweenManager::KillByTarget(this, true);
+}
 
 }  // namespace UIAnimation::Scripts

@@ -113,15 +113,15 @@ TEST_P(CooldownKindTest, ANonPositiveDurationEndsInTheSameFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, CooldownKindTest,
-    testing::Values(
-        CooldownKind{"adsIntCooldownIngame", [](AdManager& m) { m.StartCountDownInterstitial(); },
-                     [](AdManager& m) -> bool& { return m.canShowInterstitial; }, &LiveOpsConfig::adsIntCooldownIngame,
-                     true},
-        CooldownKind{"adsIntCooldownInt", [](AdManager& m) { m.StartCountDownInterNormal(); },
-                     [](AdManager& m) -> bool& { return m.canShowInterNormal; }, &LiveOpsConfig::adsIntCooldownInt, true},
-        CooldownKind{"adsRvCooldownInters", [](AdManager& m) { m.StartCountDownInterAfterRV(); },
-                     [](AdManager& m) -> bool& { return m.canShowInterAfterRV; }, &LiveOpsConfig::adsRvCooldownInters,
-                     false}),
+    testing::Values(CooldownKind{"adsIntCooldownIngame", [](AdManager& m) { m.StartCountDownInterstitial(); },
+                                 [](AdManager& m) -> bool& { return m.canShowInterstitial; },
+                                 &LiveOpsConfig::adsIntCooldownIngame, true},
+                    CooldownKind{"adsIntCooldownInt", [](AdManager& m) { m.StartCountDownInterNormal(); },
+                                 [](AdManager& m) -> bool& { return m.canShowInterNormal; },
+                                 &LiveOpsConfig::adsIntCooldownInt, true},
+                    CooldownKind{"adsRvCooldownInters", [](AdManager& m) { m.StartCountDownInterAfterRV(); },
+                                 [](AdManager& m) -> bool& { return m.canShowInterAfterRV; },
+                                 &LiveOpsConfig::adsRvCooldownInters, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdPacingTest, TheStartTimeRuleHoldsInterstitialsBackWhateverTheCooldownsSay) {

@@ -122,7 +122,8 @@ TEST_F(AdStartUpTest, StartUpDoesNotWaitForTheFetchAndHandsOverOnce) {
     // The time-out that guards a silent service finds the hand-over done.
     RunSeconds(AdManager::kRemoteConfigTimeout + 1);
     size_t starts = 0;
-    for (const auto& [level, line] : log.lines) starts += line.find("Start adsIntCooldownInt") != std::string::npos;
+    for (const auto& [level, line] : log.lines)
+        starts += line.find("Start adsIntCooldownInt") != std::string::npos;
     EXPECT_EQ(starts, 1u);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << log.All();
 }
@@ -143,7 +144,8 @@ TEST_P(FetchOutcomeTest, OnlyLogs) {
     manager->OnGameStart();
     Settle();
     RunFrames(2);
-    for (const char* line : c.lines) EXPECT_TRUE(log.Has(LogLevel::Info, {line})) << line << "\n" << log.All();
+    for (const char* line : c.lines)
+        EXPECT_TRUE(log.Has(LogLevel::Info, {line})) << line << "\n" << log.All();
     EXPECT_EQ(remote->activations, c.activations);
     EXPECT_EQ(StatesManager::currentState, State::Creator);
     EXPECT_EQ(StatesManager::previousState, State::None);
@@ -153,20 +155,36 @@ TEST_P(FetchOutcomeTest, OnlyLogs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, FetchOutcomeTest,
-    testing::Values(
-        FetchCase{"Success",
-                  {FetchOutcome::Completed, FetchStatus::Success, FetchFailure::None, At("2026-12-29T09:59:00"), {}},
-                  {"Fetch completed successfully!", "Remote data loaded and ready (last fetch time 2026-12-29T09:59:00.000Z)."},
-                  1},
-        FetchCase{"Canceled", {FetchOutcome::Canceled, FetchStatus::Failure, FetchFailure::None, {}, {}},
-                  {"Fetch canceled."}, 0},
-        FetchCase{"Failed", {FetchOutcome::Faulted, FetchStatus::Failure, FetchFailure::Error, {}, {}},
-                  {"Fetch encountered an error.", "Fetch failed for unknown reason"}, 0},
-        FetchCase{"Throttled",
-                  {FetchOutcome::Faulted, FetchStatus::Failure, FetchFailure::Throttled, {}, At("2026-12-29T10:05:00")},
-                  {"Fetch encountered an error.", "Fetch throttled until 2026-12-29T10:05:00.000Z"}, 0},
-        FetchCase{"Pending", {FetchOutcome::Completed, FetchStatus::Pending, FetchFailure::None, {}, {}},
-                  {"Fetch completed successfully!", "Latest Fetch call still pending."}, 0}),
+    testing::Values(FetchCase{"Success",
+                              {FetchOutcome::Completed,
+                               FetchStatus::Success,
+                               FetchFailure::None,
+                               At("2026-12-29T09:59:00"),
+                               {}},
+                              {"Fetch completed successfully!",
+                               "Remote data loaded and ready (last fetch time 2026-12-29T09:59:00.000Z)."},
+                              1},
+                    FetchCase{"Canceled",
+                              {FetchOutcome::Canceled, FetchStatus::Failure, FetchFailure::None, {}, {}},
+                              {"Fetch canceled."},
+                              0},
+                    FetchCase{"Failed",
+                              {FetchOutcome::Faulted, FetchStatus::Failure, FetchFailure::Error, {}, {}},
+                              {"Fetch encountered an error.", "Fetch failed for unknown reason"},
+                              0},
+                    FetchCase{
+                        "Throttled",
+                        {FetchOutcome::Faulted,
+                         FetchStatus::Failure,
+                         FetchFailure::Throttled,
+                         {},
+                         At("2026-12-29T10:05:00")},
+                        {"Fetch encountered an error.", "Fetch throttled until 2026-12-29T10:05:00.000Z"},
+                        0},
+                    FetchCase{"Pending",
+                              {FetchOutcome::Completed, FetchStatus::Pending, FetchFailure::None, {}, {}},
+                              {"Fetch completed successfully!", "Latest Fetch call still pending."},
+                              0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdStartUpTest, MissingDependenciesAreAnErrorAndTheGameStartsWithTheDefaults) {

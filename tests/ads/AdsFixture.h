@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/LocalRemoteConfig.h"
@@ -15,6 +16,7 @@
 #include "src/ads/AnalyticsServices.h"
 #include "src/ads/LiveOpsConfig.h"
 #include "src/ads/ShowAdManager.h"
+#include "src/progress/InternetTimeManager.h"
 #include "support/GameFixture.h"
 
 namespace Tavorin::Testing {
@@ -39,7 +41,9 @@ public:
         listeners[static_cast<size_t>(kind)] = listener;
         LocalAdNetwork::SetListener(kind, std::move(listener));
     }
-    const Engine::AdListener& Listener(Engine::AdKind kind) const { return listeners[static_cast<size_t>(kind)]; }
+    const Engine::AdListener& Listener(Engine::AdKind kind) const {
+        return listeners[static_cast<size_t>(kind)];
+    }
 
     // Times of the loads of one kind.
     std::vector<double> LoadTimes(Engine::AdKind kind) const {
@@ -106,6 +110,7 @@ protected:
         AnalyticsController::ResetForTests();
         ProgressionAnalytics::ResetForTests();
         SocialActivation::ResetForTests();
+        InternetTimeManager::ResetForTests();
     }
 
     TestAdNetwork* network = nullptr;

@@ -1,5 +1,3 @@
-#include "src/ads/ShowAdManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "ads/AdsFixture.h"
 #include "engine/prefs/Prefs.h"
 #include "src/ads/AdManager.h"
+#include "src/ads/ShowAdManager.h"
 #include "src/core/Events.h"
 
 namespace Tavorin::Managers {
@@ -40,7 +39,9 @@ protected:
         ShowAdManager::ShowRewardedVideo(placement, [this](bool success) { results.push_back(success); });
     }
 
-    AdInfo RewardedInfo() const { return {AdKind::Rewarded, kRewardedUnit, "LocalNetwork", "get_500_gold", 0}; }
+    AdInfo RewardedInfo() const {
+        return {AdKind::Rewarded, kRewardedUnit, "LocalNetwork", "get_500_gold", 0};
+    }
 
     bool Presenting() { return network->Presenter().IsPresenting(); }
 
@@ -51,8 +52,10 @@ protected:
 };
 
 TEST_F(ShowAdManagerTest, RetriesWaitTwoToThePowerOfTheFailuresUpTo64Seconds) {
-    const std::vector<std::pair<int, double>> delays = {{1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}, {7, 64}, {30, 64}};
-    for (auto [attempt, seconds] : delays) EXPECT_DOUBLE_EQ(ShowAdManager::RetryDelay(attempt), seconds) << attempt;
+    const std::vector<std::pair<int, double>> delays = {{1, 2},  {2, 4},  {3, 8},  {4, 16},
+                                                        {5, 32}, {6, 64}, {7, 64}, {30, 64}};
+    for (auto [attempt, seconds] : delays)
+        EXPECT_DOUBLE_EQ(ShowAdManager::RetryDelay(attempt), seconds) << attempt;
 }
 
 struct LoadKind {
@@ -93,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LoadRetryTest,
                                                   &ShowAdManager::rewardedRetryAttempt},
                                          LoadKind{AdKind::Interstitial, "InterstitialLoadFailedEvent",
                                                   &ShowAdManager::interstitialRetryAttempt}),
-                         [](const auto& info) { return info.param.kind == AdKind::Rewarded ? "Rewarded" : "Interstitial"; });
+                         [](const auto& info) {
+                             return info.param.kind == AdKind::Rewarded ? "Rewarded" : "Interstitial";
+                         });
 
 TEST_F(ShowAdManagerTest, AVideoWatchedToTheEndGrantsOnceThenCloses) {
     StartAds();
@@ -113,9 +118,10 @@ TEST_F(ShowAdManagerTest, AVideoWatchedToTheEndGrantsOnceThenCloses) {
                   R"("placement":"get_500_gold","network":"LocalNetwork")"),
               std::string::npos);
     ASSERT_EQ(Lines("attribution", "ad_revenue").size(), 1u);
-    EXPECT_NE(Lines("attribution", "ad_revenue")[0].find(
-                  R"("currency":"USD","network":"LocalNetwork","ad_unit":"test-rewarded","placement":"get_500_gold")"),
-              std::string::npos)
+    EXPECT_NE(
+        Lines("attribution", "ad_revenue")[0].find(
+            R"("currency":"USD","network":"LocalNetwork","ad_unit":"test-rewarded","placement":"get_500_gold")"),
+        std::string::npos)
         << Lines("attribution", "ad_revenue")[0];
     EXPECT_TRUE(log.Has(LogLevel::Info, {"reward-rev:0.025"}));
     EXPECT_TRUE(ShowAdManager::IsRewardedVideoReady());  // reloaded after the dismissal
@@ -145,7 +151,9 @@ TEST_F(ShowAdManagerTest, ARewardThatComesAfterTheDismissalGrantsNothing) {
 TEST_F(ShowAdManagerTest, NothingToShowMeansNoCallbackAndANewShowReplacesThePendingOne) {
     std::vector<std::string> calls;
     auto record = [&](const char* placement) {
-        return [&calls, placement](bool success) { calls.push_back(placement + std::string(success ? " true" : " false")); };
+        return [&calls, placement](bool success) {
+            calls.push_back(placement + std::string(success ? " true" : " false"));
+        };
     };
     ShowAdManager::ShowRewardedVideo("first", record("first"));  // nothing loaded yet
     EXPECT_TRUE(log.Has(LogLevel::Warning, {"Ad not ready"}));
@@ -155,10 +163,11 @@ TEST_F(ShowAdManagerTest, NothingToShowMeansNoCallbackAndANewShowReplacesThePend
     StartAds();
     ASSERT_TRUE(ShowAdManager::IsRewardedVideoReady());
     ShowAdManager::ShowRewardedVideo("second", record("second"));
-    RunSeconds(5.5);
+    RunSeconds(6);  // watched, and the next one loaded
     EXPECT_EQ(calls, std::vector<std::string>{"second true"});
 
     network->FailNextShow();
+    ASSERT_TRUE(ShowAdManager::IsRewardedVideoReady());
     ShowAdManager::ShowRewardedVideo("third", record("third"));
     RunSeconds(6);
     EXPECT_EQ(calls, std::vector<std::string>{"second true"});
@@ -205,7 +214,8 @@ TEST_P(DevSwitchTest, TheSwitchTurnsAdsOffOnlyInADevelopmentRun) {
     EXPECT_EQ(Engine::Prefs::GetInt("rewarded_count_all", 0), c.adsOff ? 0 : 1);
 
     int closed = 0, failed = 0;
-    ShowAdManager::ShowInterstitialInGame("merge3_level_end", [&] { ++failed; }, [&] { ++closed; });
+    ShowAdManager::ShowInterstitialInGame(
+        "merge3_level_end", [&] { ++failed; }, [&] { ++closed; });
     EXPECT_EQ(closed, c.adsOff ? 1 : 0);
     EXPECT_EQ(Presenting(), !c.adsOff);
     RunSeconds(5.5);
@@ -221,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DevSwitchTest,
 
 TEST_F(ShowAdManagerTest, AnInterstitialThatIsNotLoadedFailsAtOnce) {
     int closed = 0, failed = 0;
-    ShowAdManager::ShowInterstitialInGame("merge3_return", [&] { ++failed; }, [&] { ++closed; });
+    ShowAdManager::ShowInterstitialInGame(
+        "merge3_return", [&] { ++failed; }, [&] { ++closed; });
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(Presenting());
     EXPECT_FALSE(wrapper->onInterstitialClosed);
@@ -229,7 +240,8 @@ TEST_F(ShowAdManagerTest, AnInterstitialThatIsNotLoadedFailsAtOnce) {
 
     StartAds();
     network->FailNextShow();
-    ShowAdManager::ShowInterstitialInGame("merge3_return", [&] { ++failed; }, [&] { ++closed; });
+    ShowAdManager::ShowInterstitialInGame(
+        "merge3_return", [&] { ++failed; }, [&] { ++closed; });
     RunFrames(2);
     EXPECT_EQ(failed, 2);
     EXPECT_EQ(closed, 0);
@@ -258,11 +270,12 @@ TEST_F(ShowAdManagerTest, AClosedInterstitialRestartsTheCooldownOfItsKind) {
     EXPECT_FALSE(ShowAdManager::isShowingInterstitialInGame);
     RunSeconds(5.5);
     EXPECT_FALSE(pacing->canShowInterNormal);
-    EXPECT_EQ(heard, (std::vector<std::string>{"InterstitialShowed", "InterstitialClosed", "InterstitialShowed",
-                                               "InterstitialClosed"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"InterstitialShowed", "InterstitialClosed",
+                                               "InterstitialShowed", "InterstitialClosed"}));
     const auto shows = Lines("suite", "interstitial_show");
     ASSERT_EQ(shows.size(), 2u);
-    EXPECT_NE(shows[1].find(R"("placement":"grow_cell_level_end","network":"LocalNetwork")"), std::string::npos);
+    EXPECT_NE(shows[1].find(R"("placement":"grow_cell_level_end","network":"LocalNetwork")"),
+              std::string::npos);
     EXPECT_TRUE(log.Has(LogLevel::Info, {"inter-rev:0.012"}));
 }
 

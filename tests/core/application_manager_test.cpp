@@ -1,5 +1,3 @@
-#include "src/core/ApplicationManager.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
+#include "src/core/ApplicationManager.h"
 #include "src/core/Events.h"
 #include "src/core/LoadingScreen.h"
 #include "src/core/Screen.h"
@@ -36,7 +35,8 @@ public:
         std::string seen = "subscribe " + name;
         if (ApplicationManager::instance) seen += " instance";
         if (!DataManager::mergedAnimals.empty()) seen += " data";
-        if (auto* loading = ApplicationManager::instance ? ApplicationManager::instance->loadingScreen : nullptr;
+        if (auto* loading =
+                ApplicationManager::instance ? ApplicationManager::instance->loadingScreen : nullptr;
             loading && loading->gameObject()->activeSelf())
             seen += " loading";
         record.push_back(seen);

@@ -24,8 +24,12 @@ using Engine::Vector3;
 
 class NodeTest : public Testing::GameFixture {
 protected:
-    Node* UINode(const std::string& name = "panel") { return scene->CreateUIObject(name)->AddComponent<Node>(); }
-    Node* WorldNode(const std::string& name = "thing") { return scene->CreateObject(name)->AddComponent<Node>(); }
+    Node* UINode(const std::string& name = "panel") {
+        return scene->CreateUIObject(name)->AddComponent<Node>();
+    }
+    Node* WorldNode(const std::string& name = "thing") {
+        return scene->CreateObject(name)->AddComponent<Node>();
+    }
 };
 
 TEST_F(NodeTest, PositionFamiliesActOnTheAnchoredPositionOfUIAndTheLocalPositionOtherwise) {
@@ -64,8 +68,9 @@ TEST_F(NodeTest, FadeChangesOnlyTheFirstComponentOfItsOrder) {
         const char* name;
         bool group, sprite, image, label;
     };
-    for (const Case& c : {Case{"group", true, true, true, true}, Case{"sprite", false, true, true, true},
-                          Case{"image", false, false, true, true}, Case{"label", false, false, false, true}}) {
+    for (const Case& c :
+         {Case{"group", true, true, true, true}, Case{"sprite", false, true, true, true},
+          Case{"image", false, false, true, true}, Case{"label", false, false, false, true}}) {
         Engine::GameObject* o = scene->CreateUIObject(c.name);
         auto* group = c.group ? o->AddComponent<Engine::CanvasGroup>() : nullptr;
         auto* sprite = c.sprite ? o->AddComponent<Engine::SpriteRenderer>() : nullptr;
@@ -186,14 +191,17 @@ TEST_F(NodeTest, TwoBuildsOnOneNodeRunTogether) {
 TEST_F(NodeTest, StepsPlayInOrderWithDelaysAndCompletion) {
     Node* n = WorldNode();
     std::vector<std::string> record;
-    n->Sequence({n->Value(0.5f, 0, 1, [&](float v) { if (v == 1 && record.empty()) record.push_back("value"); }),
+    n->Sequence({n->Value(0.5f, 0, 1,
+                          [&](float v) {
+                              if (v == 1 && record.empty()) record.push_back("value");
+                          }),
                  n->Delay(0.5f), n->Scale(0.5f, 3), n->Name("grow"),
                  n->Complete([&] { record.push_back("done"); })});
     RunSeconds(0.75);
     EXPECT_EQ(record, std::vector<std::string>{"value"});
     EXPECT_EQ(n->GetScale(), 1);  // still in the delay
     EXPECT_TRUE(n->GetTween("grow"));
-    RunSeconds(0.5);
+    RunSeconds(0.8);
     EXPECT_EQ(record, (std::vector<std::string>{"value", "done"}));
     EXPECT_EQ(n->GetScale(), 3);
     EXPECT_FALSE(n->GetTween("grow"));  // finished sequences are not found

@@ -1,11 +1,10 @@
-#include "src/core/StatesManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "src/core/Events.h"
+#include "src/core/StatesManager.h"
 #include "support/GameFixture.h"
 
 namespace Tavorin::Managers {
@@ -34,8 +33,11 @@ TEST_F(StatesManagerTest, EachStateRaisesStateChangedThenItsOwnEvent) {
     const struct {
         State state;
         const char* event;
-    } cases[] = {{State::Creator, "CreatorState"}, {State::Merge, "MergeState"}, {State::Finish, "FinishState"},
-                 {State::Room, "RoomState"},       {State::MiniGame, "MiniGameState"}};
+    } cases[] = {{State::Creator, "CreatorState"},
+                 {State::Merge, "MergeState"},
+                 {State::Finish, "FinishState"},
+                 {State::Room, "RoomState"},
+                 {State::MiniGame, "MiniGameState"}};
     for (const auto& c : cases) {
         raised.clear();
         StatesManager::ChangeState(c.state);

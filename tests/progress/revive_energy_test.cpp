@@ -45,17 +45,13 @@ protected:
     }
     ~ReviveEnergyTest() override { EnergyManager::ResetForTests(); }
 
-    struct Saved {
-        int energy = 20;
-        std::optional<double> secondsAway;  // none: no "old_time"
-        std::optional<float> remainder;     // "CurrentCountdownTime_Energy"
-    };
-
-    // Start-up steps 6 and 7, then the end of start-up.
-    void StartGame(const Saved& saved) {
-        Prefs::SetInt("energy", saved.energy);
-        if (saved.secondsAway) Prefs::SetString("old_time", std::to_string(kNowSeconds - *saved.secondsAway));
-        if (saved.remainder) Prefs::SetFloat("CurrentCountdownTime_Energy", *saved.remainder);
+    // Start-up steps 6 and 7, then the end of start-up. Without `secondsAway` there is no
+    // "old_time"; `remainder` is the saved "CurrentCountdownTime_Energy".
+    void StartGame(int energy, std::optional<double> secondsAway = std::nullopt,
+                   std::optional<float> remainder = std::nullopt) {
+        Prefs::SetInt("energy", energy);
+        if (secondsAway) Prefs::SetString("old_time", std::to_string(kNowSeconds - *secondsAway));
+        if (remainder) Prefs::SetFloat("CurrentCountdownTime_Energy", *remainder);
         EnergyManager::Initialize();
         revive->Subscribe();
         Events::OnApplicationStarted();
@@ -66,6 +62,13 @@ protected:
     std::string TimeText() const { return revive->timeText->GetValue(); }
     bool Counting() { return static_cast<bool>(revive->GetTween(ReviveEnergy::kCounterId)); }
     float SavedRemainder() const { return Prefs::GetFloat("CurrentCountdownTime_Energy", -1); }
+
+    // Runs frames until energy reaches `target`; the game time then.
+    double RunUntilEnergy(int target) {
+        for (int frame = 0; frame < 200 * 60 && Energy() != target; ++frame) RunFrames(1);
+        EXPECT_EQ(Energy(), target);
+        return Engine::Time::time;
+    }
 
     void Pause(double seconds) {
         scene->BroadcastApplicationPause(true);
@@ -107,47 +110,45 @@ TEST_F(ReviveEnergyTest, TimeAwayPaysOnePointPerThreeMinutesUpTo20) {
 
 TEST_F(ReviveEnergyTest, ADamagedOldTimeGrantsNothingAndIsReplaced) {
     Prefs::SetString("old_time", "yesterday");
-    StartGame({.energy = 10});
+    StartGame(10);
     EXPECT_EQ(Energy(), 10);
     EXPECT_EQ(Prefs::GetString("old_time"), "1798538400");
     EXPECT_TRUE(log.Has(LogLevel::Warning, {"old_time", "yesterday"}));
 }
 
 TEST_F(ReviveEnergyTest, ASavedThirtySecondsGivesTheFirstPointAfterThirtySecondsThenEveryTwoMinutes) {
-    StartGame({.energy = 18, .secondsAway = 100, .remainder = 30});
+    StartGame(18, 100, 30);
     RunFrames(1);
     EXPECT_EQ(TimeText(), "00:30");
     EXPECT_FLOAT_EQ(fill->fillAmount, 0.75f);  // 90 of 120 seconds already behind
     RunSeconds(20);
     EXPECT_NEAR(SavedRemainder(), 10, 0.05);  // a resumed countdown saves every step
-    RunSeconds(9.9);
-    EXPECT_EQ(Energy(), 18);
-    RunSeconds(0.2);
-    EXPECT_EQ(Energy(), 19);
-    EXPECT_TRUE(log.Has(LogLevel::Warning, {"current_energy: 19"}));
 
-    RunFrames(2);
+    const double first = RunUntilEnergy(19);
+    EXPECT_NEAR(first, 30, 0.05);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, {"current_energy: 19"}));
+    RunFrames(1);
     EXPECT_EQ(TimeText(), "02:00");
+    EXPECT_EQ(fill->fillAmount, 0);
     const float saved = SavedRemainder();
     RunSeconds(60);
     EXPECT_EQ(SavedRemainder(), saved);  // a normal countdown does not
     EXPECT_NEAR(fill->fillAmount, 0.5f, 0.01f);
-    RunSeconds(59.8);
-    EXPECT_EQ(Energy(), 19);
-    RunSeconds(0.3);
-    EXPECT_EQ(Energy(), 20);
+
+    EXPECT_NEAR(RunUntilEnergy(20) - first, 120, 0.05);
     EXPECT_FALSE(ClockShown());
     EXPECT_FALSE(Counting());
     EXPECT_EQ(SavedRemainder(), 120);
 }
 
 TEST_F(ReviveEnergyTest, SpendingFromTwentyStartsAFullCountdownOnAnEmptyClock) {
-    StartGame({.energy = 20});
+    StartGame(20);
     EXPECT_FALSE(ClockShown());
     RunSeconds(200);
     EXPECT_FALSE(Counting());
 
     EnergyManager::SetEnergy(15);
+    const double spent = Engine::Time::time;
     EXPECT_TRUE(ClockShown());
     EXPECT_EQ(fill->fillAmount, 0);
     RunFrames(1);
@@ -155,14 +156,12 @@ TEST_F(ReviveEnergyTest, SpendingFromTwentyStartsAFullCountdownOnAnEmptyClock) {
     RunSeconds(1);
     EXPECT_EQ(TimeText(), "01:59");
     EnergyManager::SetEnergy(14);  // a running countdown is left alone
-    RunSeconds(118.9);
-    EXPECT_EQ(Energy(), 14);
-    RunSeconds(0.2);
-    EXPECT_EQ(Energy(), 15);
+    EXPECT_NEAR(RunUntilEnergy(15) - spent, 120, 0.05);
     EXPECT_TRUE(Counting());
 }
 
 TEST_F(ReviveEnergyTest, ReachingTwentyOrMoreStopsTheCountdown) {
+    StartGame(20);
     for (int reward : {20, 25}) {
         EnergyManager::SetEnergy(15);
         RunSeconds(50);
@@ -178,33 +177,31 @@ TEST_F(ReviveEnergyTest, ReachingTwentyOrMoreStopsTheCountdown) {
 }
 
 TEST_F(ReviveEnergyTest, ANegativeCountRevivesToZero) {
-    StartGame({.energy = -3});
+    StartGame(-3);
     RunSeconds(120.2);
     EXPECT_EQ(Energy(), 0);
 }
 
 TEST_F(ReviveEnergyTest, TheCountdownStandsStillInTheBackgroundAndTheAbsenceIsPaidOffline) {
-    StartGame({.energy = 10, .secondsAway = 0});
+    StartGame(10, 0);
     RunSeconds(50);
     EXPECT_EQ(TimeText(), "01:10");
     EXPECT_NEAR(revive->realTime, kNowSeconds + 50, 0.05);
 
     scene->BroadcastApplicationPause(true);
-    EXPECT_EQ(Prefs::GetString("old_time").substr(0, 10), "1798538450");
+    EXPECT_NEAR(std::stod(Prefs::GetString("old_time")), kNowSeconds + 50, 0.05);
     EXPECT_NEAR(SavedRemainder(), 70, 0.05);
     Engine::Clock::Advance(400);
     scene->BroadcastApplicationPause(false);
     EXPECT_EQ(Energy(), 12);  // 400 s at 180 s a point
     EXPECT_EQ(revive->realTime, kNowSeconds + 450);
 
-    RunSeconds(69.8);
-    EXPECT_EQ(Energy(), 12);
-    RunSeconds(0.3);
-    EXPECT_EQ(Energy(), 13);
+    const double back = Engine::Time::time;
+    EXPECT_NEAR(RunUntilEnergy(13) - back, 70, 0.05);
 }
 
 TEST_F(ReviveEnergyTest, ADamagedSavedRemainderRestartsTheFullTwoMinutes) {
-    StartGame({.energy = 10, .remainder = 900});
+    StartGame(10, std::nullopt, 900);
     RunFrames(1);
     EXPECT_EQ(TimeText(), "02:00");
     EXPECT_TRUE(log.Has(LogLevel::Warning, {"900"}));
@@ -222,7 +219,7 @@ TEST_F(ReviveEnergyTest, AWatchedVideoFillsEnergyToTwenty) {
     ShowAdManager::OnGameStart();
     scene->CreateObject("show.ad.manager")->AddComponent<ShowAdManager>();
     RunSeconds(1.1);
-    StartGame({.energy = 12});
+    StartGame(12);
     revive->WatchToReviveEnergy();
     RunSeconds(5.2);
     EXPECT_EQ(Energy(), 20);
@@ -243,7 +240,7 @@ TEST_F(ReviveEnergyTest, AVideoRefillChangesNothingAtTwentyOrMore) {
     ShowAdManager::OnGameStart();
     scene->CreateObject("show.ad.manager")->AddComponent<ShowAdManager>();
     RunSeconds(1.1);
-    StartGame({.energy = 25});
+    StartGame(25);
     revive->WatchToReviveEnergy();
     RunSeconds(5.2);
     EXPECT_EQ(Energy(), 25);
@@ -251,7 +248,7 @@ TEST_F(ReviveEnergyTest, AVideoRefillChangesNothingAtTwentyOrMore) {
 }
 
 TEST_F(ReviveEnergyTest, NoVideoOrAVideoClosedEarlyGivesNothing) {
-    StartGame({.energy = 12});
+    StartGame(12);
     scene->CreateObject("show.ad.manager")->AddComponent<ShowAdManager>();
     revive->WatchToReviveEnergy();  // the service has not started: nothing is ready
     EXPECT_TRUE(Lines("progression", "ad").empty());

@@ -8,7 +8,8 @@
 // it) starting at kNow local time (UTC, no offset); an empty temporary data folder (also where
 // analytics.jsonl is written); empty preferences in memory; an empty hub and reset game-state
 // machine, start-up and data managers; no tweens; no queued main-thread work; English as the
-// platform language; the real assets folder; and `log`, a capture of every log line.
+// platform language; no pending raw input on a 750 x 1334 screen; the real assets folder; and
+// `log`, a capture of every log line.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,11 +25,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
+#include "engine/input/RawInput.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/AnalyticsRecorder.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "src/core/ApplicationManager.h"
 #include "src/core/Events.h"
 #include "src/core/StatesManager.h"
@@ -95,6 +98,8 @@ private:
         Engine::TweenManager::Reset();
         Engine::MainThread::Clear();
         Engine::Input::Reset();
+        Engine::RawInput::Clear();
+        Engine::RawInput::screenSize = Engine::Canvas::kReferenceResolution;
         Engine::Gestures::Reset();
         Engine::Assets::SetRoot({});
         Events::ResetForTests();

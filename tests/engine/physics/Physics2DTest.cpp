@@ -98,8 +98,8 @@ TEST_F(Physics2DTest, KinematicMovePositionArrivesInOneStepAndPushesDynamicBodie
     Frames(1);
     EXPECT_NEAR(pusher->position().x, -1.2f, 1e-4f);
     EXPECT_EQ(pusher->velocity(), Vector2(0, 0)) << "the move leaves no velocity behind";
-    for (float x = -1.1f; x <= 0.5f; x += 0.1f) {
-        pusher->MovePosition({x, 0});
+    for (int step = 1; step <= 17; ++step) {
+        pusher->MovePosition({-1.2f + 0.1f * step, 0});
         Frames(1);
     }
     EXPECT_GT(ball->position().x, 0.5f) << "the dynamic body was pushed out of the way";
@@ -123,15 +123,14 @@ TEST_F(Physics2DTest, MovingATransformOrResizingAColliderReachesTheWorld) {
 }
 
 TEST_F(Physics2DTest, ContactsEnterOnceStayWhileTouchingAndExitOnSeparation) {
-    Rigidbody2D* a = Ball("a", {0, 0}, 0.5f, Rigidbody2D::BodyType::Kinematic);
-    Rigidbody2D* b = Ball("b", {0.9f, 0}, 0.5f, Rigidbody2D::BodyType::Kinematic);
+    Rigidbody2D* a = Ball("a", {0, 0});
+    Rigidbody2D* b = Ball("b", {0.9f, 0});
     Ball("far", {10, 0});
     auto* logA = a->gameObject()->AddComponent<ContactLog>();
     auto* logB = b->gameObject()->AddComponent<ContactLog>();
     Frames(3);
-    a->MovePosition({-5, 0});
-    Frames(1);
-    Frames(1);
+    a->transform()->SetPosition({-5, 0, 0});
+    Frames(2);
     const std::vector<std::string> expectedA{"enter b", "stay b", "stay b", "exit b"};
     const std::vector<std::string> expectedB{"enter a", "stay a", "stay a", "exit a"};
     EXPECT_EQ(logA->calls, expectedA);
@@ -174,7 +173,7 @@ TEST_F(Physics2DTest, AFenceKeepsBodiesInsideAndQueriesPassThroughIt) {
     EXPECT_LE(p.y, 2 - 0.25f + 0.02f);
     EXPECT_GE(p.x, -2 + 0.25f - 0.02f);
 
-    EXPECT_TRUE(Physics::OverlapCircle({2, 0}, 0.1f).empty() || Physics::OverlapCircle({2, 0}, 0.1f).front() != fence);
+    for (Collider* c : Physics::OverlapCircle({2, 0}, 0.1f)) EXPECT_NE(c, fence);
     EXPECT_FALSE(Physics::Raycast({0, 0, -10}, {0, 0, 1})) << "a fence is not a touch target";
     fence->fence = false;
     auto hits = Physics::OverlapCircle({2.05f, 0}, 0.1f);
