@@ -33,6 +33,7 @@ public:
     virtual Engine::TweenHandle Scale(float time, float scale);
     virtual Engine::TweenHandle Scale(float time, float x, float y, float z);
     virtual Engine::TweenHandle Fade(float time, float fade);
+    // Inside node classes this member hides the colour type: write Engine::Color there.
     virtual Engine::TweenHandle Color(float time, Engine::Color color);
     virtual Engine::TweenHandle Progress(float time, float value);
     virtual Engine::TweenHandle Value(float time, float start, float finish, std::function<void(float)> setter);

@@ -10,7 +10,6 @@
 #include "src/core/Events.h"
 #include "src/core/StatesManager.h"
 #include "src/progress/DataManager.h"
-#include "src/progress/RewardedNetwork.h"
 
 namespace Tavorin::Screens {
 
@@ -85,7 +84,8 @@ void Currency::OnPlusButtonClicked() {
     ShowRewardPopup();
     StopTween(kShowTimer, false);
     Sequence({Delay(kPopupShowTime), Name(kShowTimer), Complete([this] { HideRewardPopup(); })});
-    AnalyticsController::SendUiInteractionEvent("click", "coin/button.plus", "ui.canvas/currency/coin/button.plus");
+    AnalyticsController::SendUiInteractionEvent("click", "coin/button.plus",
+                                                "ui.canvas/currency/coin/button.plus");
 }
 
 void Currency::ShowRewardPopup() {
@@ -103,20 +103,21 @@ void Currency::HideRewardPopup() {
     Node& popup = *rewardedPopup;
     popup.StopTween(kPopupAppear, false);
     popup.StopTween(kPopupDisappear, false);
-    popup.Sequence({popup.Scale(kPopupCloseTime, 0).SetEase(Engine::Ease::InBack), popup.Name(kPopupDisappear),
-                    popup.Complete([&popup] { popup.Deactivate(); })});
+    popup.Sequence({popup.Scale(kPopupCloseTime, 0).SetEase(Engine::Ease::InBack),
+                    popup.Name(kPopupDisappear), popup.Complete([&popup] { popup.Deactivate(); })});
 }
 
 void Currency::OnWatchButtonClicked() {
     StopTween(kShowTimer, false);
     if (!ShowAdManager::IsRewardedVideoReady()) return;
     using Progression = ProgressionAnalytics;
-    Progression::RewardedVideoEvent(Progression::AdAction::Show, RewardedNetwork(), kRewardPlacement);
+    Progression::RewardedVideoEvent(Progression::AdAction::Show, ShowAdManager::RewardedNetwork(),
+                                    kRewardPlacement);
     ShowAdManager::ShowRewardedVideo(kRewardPlacement, [this, handle = Handle()](bool success) {
         if (!handle.Alive()) return;
         if (success) {
-            Progression::RewardedVideoEvent(Progression::AdAction::RewardReceived, RewardedNetwork(),
-                                            kRewardPlacement);
+            Progression::RewardedVideoEvent(Progression::AdAction::RewardReceived,
+                                            ShowAdManager::RewardedNetwork(), kRewardPlacement);
             AnalyticsController::SendRewardVideoCollectCoinEvent(kRewardPlacement, kRewardCoins);
             DataManager::SetCoin(DataManager::Coin() + kRewardCoins);
         }

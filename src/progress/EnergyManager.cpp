@@ -5,7 +5,9 @@
 
 namespace Tavorin::Managers {
 
-void EnergyManager::Initialize() { energy = Engine::Prefs::GetInt(PrefKeys::Energy, kDefaultEnergy); }
+void EnergyManager::Initialize() {
+    energy = Engine::Prefs::GetInt(PrefKeys::Energy, kDefaultEnergy);
+}
 
 void EnergyManager::SetEnergy(int value) {
     energy = value;

@@ -11,7 +11,9 @@ namespace {
 using namespace std::chrono;
 using Engine::Log;
 
-int64_t MonotonicNanos() { return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count(); }
+int64_t MonotonicNanos() {
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 void LogFallback(const std::string& error) {
     Log::Warning("Failed to fetch internet time, fallback to device time");
@@ -22,7 +24,8 @@ void LogFallback(const std::string& error) {
 Engine::TimePoint InternetTimeManager::UtcNow() {
     const int64_t start = _utcStartTime.load();
     if (start == kDeviceTime) return Engine::Clock::UtcNow();
-    return Engine::TimePoint(duration_cast<Engine::TimePoint::duration>(nanoseconds(start + MonotonicNanos())));
+    return Engine::TimePoint(
+        duration_cast<Engine::TimePoint::duration>(nanoseconds(start + MonotonicNanos())));
 }
 
 void InternetTimeManager::InitializeTime() {

@@ -97,9 +97,11 @@ struct Builder {
     Button* PlusButton(GameObject* pill, const char* name) {
         GameObject* object = Object(name, pill, {1, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}, {1, 0.5f});
         Picture(object, "white-square", Color(1, 1, 1, 0), true);
-        GameObject* face = Object("face", object, {0.5f, 0.5f}, {-6, 0}, {kPillHeight - 12, kPillHeight - 12});
+        GameObject* face =
+            Object("face", object, {0.5f, 0.5f}, {-6, 0}, {kPillHeight - 12, kPillHeight - 12});
         Picture(face, "circle", kMainButton);
-        Words(Object("sign", face, {0.5f, 0.5f}, {0, 3}, {kPillHeight, kPillHeight}), "+", 52, true, Color::white());
+        Words(Object("sign", face, {0.5f, 0.5f}, {0, 3}, {kPillHeight, kPillHeight}), "+", 52, true,
+              Color::white());
         return PressButton(object);
     }
 };
@@ -124,8 +126,8 @@ Node* BuildRewardPopup(Builder& b, GameObject* coinPill, Screens::Currency* curr
     GameObject* watch = b.Object("button.watch", popup, {0.5f, 0}, {0, 24}, {280, kButtonSize}, {0.5f, 0});
     b.Picture(watch, "rounded-panel", kMainButton, true);
     Button* watchButton = b.PressButton(watch);
-    b.Words(b.Object("text", watch, {0.5f, 0.5f}, {0, 0}, {260, kButtonSize}), Strings::Get("WATCH"), 38, true,
-            Color::white());
+    b.Words(b.Object("text", watch, {0.5f, 0.5f}, {0, 0}, {260, kButtonSize}), Strings::Get("WATCH"), 38,
+            true, Color::white());
     watchButton->pointerClick.Add([currency] { currency->OnWatchButtonClicked(); });
 
     popup->SetActive(false);
@@ -134,7 +136,8 @@ Node* BuildRewardPopup(Builder& b, GameObject* coinPill, Screens::Currency* curr
 
 // Coin icon, counter and "+", at the left of the bar.
 GameObject* BuildCoinPill(Builder& b, GameObject* bar, Screens::Currency* currency) {
-    GameObject* pill = b.Panel("coin", bar, {0, 0.5f}, {kMargin, 0}, {kCoinPillWidth, kPillHeight}, {0, 0.5f});
+    GameObject* pill =
+        b.Panel("coin", bar, {0, 0.5f}, {kMargin, 0}, {kCoinPillWidth, kPillHeight}, {0, 0.5f});
     GameObject* icon = b.Object("icon", pill, {0, 0.5f}, {40, 0}, {84, 84});
     b.Picture(icon, "emoji:1FA99");
     currency->desNode = icon->AddComponent<Node>();
@@ -171,7 +174,8 @@ GameObject* BuildEnergyPill(Builder& b, GameObject* bar, Screens::Currency* curr
     GameObject* count = b.Object("text", pill, {0, 0.5f}, {textLeft, 13}, {textWidth, 44}, {0, 0.5f});
     b.Words(count, "", 34, true, kTextColor, Engine::TextAnchor::MiddleLeft);
     count->AddComponent<Text>()->parameter = "{0}/{1}";
-    GameObject* time = b.Object("time", pill, {0, 0.5f}, {textLeft, -20}, {textWidth, 30}, {0, 0.5f});
+    // Under the clock, so that it hides with it once energy is full.
+    GameObject* time = b.Object("time", clock, {1, 0.5f}, {8, -20}, {textWidth, 30}, {0, 0.5f});
     b.Words(time, "", 24, true, kSubtleText, Engine::TextAnchor::MiddleLeft);
     revive->timeText = time->AddComponent<Text>();
 
@@ -186,7 +190,8 @@ void BuildProgressScene(SceneContext& context) {
     auto* revive = context.scene.CreateObject("revive.energy")->AddComponent<ReviveEnergy>();
     context.app.reviveEnergy = revive;
 
-    GameObject* bar = b.Object("currency", context.uiCanvas, {0.5f, 1}, {0, -kTopGap}, {0, kBarHeight}, {0.5f, 1});
+    GameObject* bar =
+        b.Object("currency", context.uiCanvas, {0.5f, 1}, {0, -kTopGap}, {0, kBarHeight}, {0.5f, 1});
     bar->rectTransform()->anchorMin = {0, 1};
     bar->rectTransform()->anchorMax = {1, 1};
     auto* canvas = bar->AddComponent<Engine::Canvas>();

@@ -10,7 +10,7 @@
 //   ui.canvas/currency/energy/icon              the energy icon, target of energy drops
 //   ui.canvas/currency/energy/clock             the countdown's fill (ReviveEnergy)
 //   ui.canvas/currency/energy/text              a Text with the template "{0}/{1}" for the room
-//   ui.canvas/currency/energy/time              the countdown's "mm:ss"
+//   ui.canvas/currency/energy/clock/time        the countdown's "mm:ss"
 //   ui.canvas/currency/energy/plus.button       a Button for the room's refill offer
 //   revive.energy                               ReviveEnergy, on an object that is never hidden
 namespace Tavorin {

@@ -17,7 +17,6 @@
 #include "src/core/Events.h"
 #include "src/progress/EnergyManager.h"
 #include "src/progress/PrefKeys.h"
-#include "src/progress/RewardedNetwork.h"
 
 namespace Tavorin {
 
@@ -27,10 +26,10 @@ using Managers::EnergyManager;
 
 namespace {
 
+// The shortest text that reads back as the same value.
 std::string FormatTime(double seconds) {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, seconds);
-    return error == std::errc{} ? std::string(text, end) : std::string("0");
+    char text[32];  // room for any double
+    return std::string(text, std::to_chars(text, text + sizeof text, seconds).ptr);
 }
 
 bool ParseTime(const std::string& text, double& out) {
@@ -82,7 +81,8 @@ void ReviveEnergy::OfflineRefill() {
             const double points = std::trunc((realTime - oldTime) / kOfflineRefillSeconds);
             const int energy = EnergyManager::Energy();
             if (points > 0 && energy < kMaxEnergy)
-                EnergyManager::SetEnergy(energy + static_cast<int>(std::min(points, double(kMaxEnergy - energy))));
+                EnergyManager::SetEnergy(energy +
+                                         static_cast<int>(std::min(points, double(kMaxEnergy - energy))));
         }
     }
     Prefs::SetString(PrefKeys::OldTime, FormatTime(realTime));
@@ -100,7 +100,6 @@ void ReviveEnergy::OnApplicationPause(bool paused) {
         return;
     }
     // The countdown stood still while the app was away; the time away is paid at the offline rate.
-    isGetTimeSuccess = false;
     TakeTime();
     OfflineRefill();
 }
@@ -152,7 +151,8 @@ void ReviveEnergy::StartCountdown() {
     } else {
         countdown = Value(full, 0, full, [this, full](float v) { ShowCountdown(full - v, v / full); });
     }
-    Sequence({countdown.SetEase(Engine::Ease::Linear), Name(kCounterId), Complete([this] { AddOnePoint(); })});
+    Sequence(
+        {countdown.SetEase(Engine::Ease::Linear), Name(kCounterId), Complete([this] { AddOnePoint(); })});
 }
 
 void ReviveEnergy::ShowCountdown(double remaining, double fill) {
@@ -187,8 +187,8 @@ std::string ReviveEnergy::FormatCountdown(double remaining) {
 void ReviveEnergy::WatchToReviveEnergy() {
     using Managers::ShowAdManager;
     if (!ShowAdManager::IsRewardedVideoReady()) return;
-    ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::Show, RewardedNetwork(),
-                                             kRefillPlacement);
+    ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::Show,
+                                             ShowAdManager::RewardedNetwork(), kRefillPlacement);
     ShowAdManager::ShowRewardedVideo(kRefillPlacement, [handle = Handle(), this](bool success) {
         if (!success || !handle.Alive()) return;
         ReviveFullEnergy();

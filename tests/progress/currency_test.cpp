@@ -86,9 +86,10 @@ TEST_F(CurrencyTest, PlusOpensTheOfferForThreeSeconds) {
     RunSeconds(0.6);  // the 3 s are up and the 0.5 s close has played
     EXPECT_FALSE(PopupShown());
     ASSERT_EQ(Lines("suite", "ui_interaction").size(), 1u);
-    EXPECT_NE(Lines("suite", "ui_interaction")[0].find(
-                  R"("ui_action":"click","ui_name":"coin/button.plus","ui_location":"ui.canvas/currency/coin/button.plus")"),
-              std::string::npos)
+    EXPECT_NE(
+        Lines("suite", "ui_interaction")[0].find(
+            R"("ui_action":"click","ui_name":"coin/button.plus","ui_location":"ui.canvas/currency/coin/button.plus")"),
+        std::string::npos)
         << Lines("suite", "ui_interaction")[0];
 }
 
@@ -122,8 +123,10 @@ TEST_F(CurrencyTest, AWatchedVideoAddsExactly500AndTheCounterCountsToIt) {
 
     const auto ads = Lines("progression", "ad");
     ASSERT_EQ(ads.size(), 2u);
-    EXPECT_NE(ads[0].find(R"("action":"show","ad_type":"rewarded_video","network":"LocalNetwork","placement":"get_500_gold")"),
-              std::string::npos)
+    EXPECT_NE(
+        ads[0].find(
+            R"("action":"show","ad_type":"rewarded_video","network":"LocalNetwork","placement":"get_500_gold")"),
+        std::string::npos)
         << ads[0];
     EXPECT_NE(ads[1].find(R"("action":"reward_received")"), std::string::npos) << ads[1];
     ASSERT_EQ(Lines("suite", "rewarded_video_collect").size(), 1u);
@@ -185,14 +188,17 @@ TEST_F(CurrencyTest, TheBarFitsAcrossTheScreenWithFullSizeTouchTargets) {
     for (Vector2 screen : {Vector2{750, 1334}, Vector2{375, 667}, Vector2{1080, 2340}}) {
         Engine::RawInput::SetScreenSize(screen);
         const float scale = std::min(screen.x / 750, screen.y / 1334);
-        auto rect = [&](const char* path) { return Engine::Canvas::ScreenRectOf(Object(path)->rectTransform()); };
+        auto rect = [&](const char* path) {
+            return Engine::Canvas::ScreenRectOf(Object(path)->rectTransform());
+        };
         const Engine::Rect coin = rect("coin"), energy = rect("energy"), bar = rect("");
         EXPECT_FALSE(coin.Overlaps(energy)) << screen.x;
         EXPECT_GE(coin.x, 0);
         EXPECT_LE(energy.x + energy.width, screen.x);
         EXPECT_NEAR(bar.height, 96 * scale, 0.5f);
         EXPECT_LE(bar.y + bar.height, screen.y);
-        for (const char* button : {"coin/button.plus", "energy/plus.button", "coin/reward.popup/button.watch"}) {
+        for (const char* button :
+             {"coin/button.plus", "energy/plus.button", "coin/reward.popup/button.watch"}) {
             EXPECT_GE(rect(button).width, 96 * scale - 0.5f) << button;
             EXPECT_GE(rect(button).height, 96 * scale - 0.5f) << button;
         }

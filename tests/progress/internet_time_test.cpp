@@ -1,5 +1,3 @@
-#include "src/progress/InternetTimeManager.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +5,7 @@
 
 #include "engine/net/HttpClient.h"
 #include "engine/services/ServicesConfig.h"
+#include "src/progress/InternetTimeManager.h"
 #include "support/GameFixture.h"
 #include "support/LocalHttpServer.h"
 
@@ -31,7 +30,9 @@ protected:
         Engine::HttpClient::WaitForWorkers();
     }
 
-    static double SecondsBetween(Engine::TimePoint a, Engine::TimePoint b) { return Clock::SecondsBetween(a, b); }
+    static double SecondsBetween(Engine::TimePoint a, Engine::TimePoint b) {
+        return Clock::SecondsBetween(a, b);
+    }
     static Engine::TimePoint Parse(const char* iso) {
         Engine::TimePoint t;
         Clock::ParseIso(iso, t);
@@ -75,7 +76,8 @@ TEST_F(InternetTimeTest, EveryFailureKeepsTheDeviceTime) {
         const char* error;
     } cases[] = {
         {"no date header", LocalHttpServer::Respond(200), "no date header"},
-        {"malformed header", LocalHttpServer::WithDate("Wed, 30-Dec-2026 12:34:56 GMT"), "malformed date header"},
+        {"malformed header", LocalHttpServer::WithDate("Wed, 30-Dec-2026 12:34:56 GMT"),
+         "malformed date header"},
         {"no answer", LocalHttpServer::Hang(), ""},
     };
     for (Case& c : cases) {

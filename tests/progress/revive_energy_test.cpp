@@ -1,5 +1,3 @@
-#include "src/progress/ReviveEnergy.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "src/core/Events.h"
 #include "src/progress/EnergyManager.h"
+#include "src/progress/ReviveEnergy.h"
 
 namespace Tavorin {
 namespace {
@@ -86,25 +85,25 @@ TEST_F(ReviveEnergyTest, TimeAwayPaysOnePointPerThreeMinutesUpTo20) {
         std::optional<double> secondsAway;
         int expected;
     } cases[] = {
-        {10, 540, 13},            // 9 minutes
-        {10, 539, 12},            // a second short of the third point
-        {10, 7200, 20},           // 2 hours: 40 points, capped
-        {19, 100, 19},            // under three minutes
-        {25, 7200, 25},           // a reward's surplus is never taken back
-        {10, -600, 10},           // the device clock was set back
-        {10, std::nullopt, 10},   // first run
+        {10, 540, 13},           // 9 minutes
+        {10, 539, 12},           // a second short of the third point
+        {10, 7200, 20},          // 2 hours: 40 points, capped
+        {19, 100, 19},           // under three minutes
+        {25, 7200, 25},          // a reward's surplus is never taken back
+        {10, -600, 10},          // the device clock was set back
+        {10, std::nullopt, 10},  // first run
     };
     for (const Case& c : cases) {
-        EnergyManager::ResetForTests();
         Prefs::DeleteAll();
         Prefs::SetInt("energy", c.energy);
         if (c.secondsAway) Prefs::SetString("old_time", std::to_string(kNowSeconds - *c.secondsAway));
         EnergyManager::Initialize();
-        revive->Subscribe();
+        Engine::GameObject* run = scene->CreateObject("run");
+        run->AddComponent<ReviveEnergy>()->Subscribe();
         EXPECT_EQ(Energy(), c.expected) << c.energy << " energy, away " << c.secondsAway.value_or(0);
         EXPECT_EQ(Prefs::GetInt("energy", 0), c.expected);
         EXPECT_EQ(Prefs::GetString("old_time"), "1798538400");
-        revive->OnDestroy();
+        scene->DestroyImmediate(run);
     }
 }
 
@@ -226,13 +225,15 @@ TEST_F(ReviveEnergyTest, AWatchedVideoFillsEnergyToTwenty) {
     EXPECT_FALSE(ClockShown());
     EXPECT_FALSE(Counting());
     ASSERT_EQ(Lines("progression", "ad").size(), 1u);
-    EXPECT_NE(Lines("progression", "ad")[0].find(
-                  R"("action":"show","ad_type":"rewarded_video","network":"LocalNetwork","placement":"refill_energy")"),
-              std::string::npos)
+    EXPECT_NE(
+        Lines("progression", "ad")[0].find(
+            R"("action":"show","ad_type":"rewarded_video","network":"LocalNetwork","placement":"refill_energy")"),
+        std::string::npos)
         << Lines("progression", "ad")[0];
     ASSERT_EQ(Lines("suite", "rewarded_video_collect").size(), 1u);
-    EXPECT_NE(Lines("suite", "rewarded_video_collect")[0].find(R"("placement":"refill_energy","reward":null)"),
-              std::string::npos)
+    EXPECT_NE(
+        Lines("suite", "rewarded_video_collect")[0].find(R"("placement":"refill_energy","reward":null)"),
+        std::string::npos)
         << Lines("suite", "rewarded_video_collect")[0];
 }
 

@@ -2,14 +2,14 @@
 // The base of game tests: a fresh scene with every process-wide piece of state reset around it.
 //
 //   class RoomTest : public Tavorin::Testing::GameFixture {};
-//   TEST_F(RoomTest, ...) { auto* o = scene.CreateUIObject("room"); ...; RunFrames(2); }
+//   TEST_F(RoomTest, ...) { auto* o = scene->CreateUIObject("room"); ...; RunFrames(2); }
 //
-// Each test gets: fixed-step time (Time::kFixedStep a frame, the manual clock advancing with
-// it) starting at kNow local time (UTC, no offset); an empty temporary data folder (also where
-// analytics.jsonl is written); empty preferences in memory; an empty hub and reset game-state
-// machine, start-up and data managers; no tweens; no queued main-thread work; English as the
-// platform language; no pending raw input on a 750 x 1334 screen; the real assets folder; and
-// `log`, a capture of every log line.
+// Each test gets (and leaves behind): fixed-step time (Time::kFixedStep a frame, the manual clock
+// advancing with it) starting at kNow local time (UTC, no offset); an empty temporary data folder
+// (also where analytics.jsonl is written); empty preferences in memory; an empty hub; the
+// game-state machine and every static manager that start-up initialises reset; the local outside
+// services; no tweens; no queued main-thread work; English as the platform language; no pending
+// raw input on a 750 x 1334 screen; the real assets folder; and `log`, a capture of every log line.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,16 +27,26 @@
 #include "engine/input/Input.h"
 #include "engine/input/RawInput.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/services/AnalyticsRecorder.h"
 #include "engine/services/PlatformServices.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "src/ads/AnalyticsController.h"
+#include "src/ads/AnalyticsServices.h"
+#include "src/ads/LiveOpsConfig.h"
+#include "src/ads/ShowAdManager.h"
 #include "src/core/ApplicationManager.h"
 #include "src/core/Events.h"
 #include "src/core/StatesManager.h"
 #include "src/core/Strings.h"
+#include "src/lab/LevelManager.h"
 #include "src/progress/DataManager.h"
+#include "src/progress/EnergyManager.h"
+#include "src/progress/InternetTimeManager.h"
+#include "src/settings/SoundsManager.h"
 
 namespace Tavorin::Testing {
 
@@ -63,6 +73,8 @@ protected:
     ~GameFixture() override {
         scene.reset();  // components remove their handlers while the hub still has them
         Engine::Analytics::Install(nullptr);
+        Engine::AdNetwork::Install(nullptr);
+        Engine::RemoteConfig::Install(nullptr);
         Engine::PlatformLanguage::SetOverride({});
         ResetProcessState();
         Engine::Storage::SetDataPath({});
@@ -106,7 +118,17 @@ private:
         Strings::ResetForTests();
         Managers::StatesManager::ResetForTests();
         Managers::ApplicationManager::ResetForTests();
+        // What start-up initialises; a subsystem whose manager joins start-up adds its reset here.
         Managers::DataManager::ResetForTests();
+        Managers::EnergyManager::ResetForTests();
+        Managers::SoundsManager::ResetForTests();
+        Managers::LevelManager::ResetForTests();
+        Managers::ShowAdManager::ResetForTests();
+        LiveOpsConfig::ResetForTests();
+        AnalyticsController::ResetForTests();
+        ProgressionAnalytics::ResetForTests();
+        SocialActivation::ResetForTests();
+        InternetTimeManager::ResetForTests();
     }
 };
 

@@ -1,0 +1,14 @@
+#include "src/lab/LabTutorial.h"
+
+#include "src/ads/LiveOpsConfig.h"
+
+namespace Tavorin::Data {
+
+bool LabTutorial::IsTutorialEnabled() {
+    if (tutorialsSwitch == kUnread) tutorialsSwitch = LiveOpsConfig::tutorialsSwitch;
+    return tutorialsSwitch == 1;
+}
+
+void LabTutorial::ResetForTests() { tutorialsSwitch = kUnread; }
+
+}  // namespace Tavorin::Data
