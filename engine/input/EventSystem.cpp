@@ -168,6 +168,9 @@ void EventSystem::Dispatch(const RawPointer& p) {
     if (it == pointers_.end()) {
         // A finger that moves or lifts without having touched down is noise (its down went elsewhere).
         if (p.phase != PointerPhase::Down && p.id != kMouseId) return;
+        if (p.id != kMouseId && !Input::multiTouchEnabled &&
+            std::any_of(pointers_.begin(), pointers_.end(), [](auto& e) { return e.first != kMouseId; }))
+            return;
         it = pointers_.emplace(p.id, PointerState{}).first;
         it->second.data.pointerId = p.id;
         it->second.data.position = p.position;

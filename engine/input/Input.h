@@ -14,6 +14,8 @@ public:
     // Pressed or released during this frame.
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
+    // Off: a finger that touches down while another is held is ignored.
+    static inline bool multiTouchEnabled = true;
 
     // Fed by the event system once a frame.
     static void BeginFrame(const std::vector<RawKey>& keys);

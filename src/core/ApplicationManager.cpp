@@ -1,5 +1,7 @@
 #include "src/core/ApplicationManager.h"
 
+#include "engine/input/Input.h"
+
 #include <exception>
 #include <initializer_list>
 #include <string>
@@ -70,7 +72,7 @@ void ApplicationManager::Awake() {
 
 void ApplicationManager::Initialize() {
     instance = this;
-    // Only one touch is tracked for the whole run: the engine has no multi-touch switch yet.
+    Engine::Input::multiTouchEnabled = false;
     Strings::Instance();
     if (loadingScreen) loadingScreen->Activate();
     // Fun facts: InfomationsManager::Initialize().

@@ -28,6 +28,7 @@ float ScrollGrid::MaxScroll() const {
 void ScrollGrid::LateUpdate() {
     if (!content || columns <= 0) return;
     const int count = ActiveCount();
+    if (emptyHint && emptyHint->activeSelf() != (count == 0)) emptyHint->SetActive(count == 0);
     const float pitchX = cellSize.x + spacing.x, pitchY = cellSize.y + spacing.y;
     const int firstRow = std::min(count, columns);
     int index = 0;

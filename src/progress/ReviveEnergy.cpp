@@ -77,8 +77,10 @@ void ReviveEnergy::OfflineRefill() {
         if (!ParseTime(stored, oldTime)) {
             Log::Warning("old_time \"", stored, "\" is not a time, no offline energy this time");
         } else {
+            // Both ends in whole seconds: the saved clock carries the fractions of the frames played,
+            // the clock read now does not, and an exact 540 s away must still give 3 points.
             // A clock set backwards gives a negative count: nothing is granted.
-            const double points = std::trunc((realTime - oldTime) / kOfflineRefillSeconds);
+            const double points = std::trunc((realTime - std::floor(oldTime)) / kOfflineRefillSeconds);
             const int energy = EnergyManager::Energy();
             if (points > 0 && energy < kMaxEnergy)
                 EnergyManager::SetEnergy(energy +

@@ -87,6 +87,7 @@ TEST_F(ReviveEnergyTest, TimeAwayPaysOnePointPerThreeMinutesUpTo20) {
     } cases[] = {
         {10, 540, 13},           // 9 minutes
         {10, 539, 12},           // a second short of the third point
+        {10, 539.25, 13},        // saved with the fractions of frames played: whole seconds count
         {10, 7200, 20},          // 2 hours: 40 points, capped
         {19, 100, 19},           // under three minutes
         {25, 7200, 25},          // a reward's surplus is never taken back

@@ -1,0 +1,350 @@
+#include <string>
+
+#include "engine/anim/ClipAnimation.h"
+#include "engine/anim/SkeletalAnimation.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "src/core/Button.h"
+#include "src/core/Strings.h"
+#include "src/core/UIShow.h"
+#include "src/lab/FormulaItem.h"
+#include "src/lab/FormulaPanel.h"
+#include "src/lab/FormulaTypeButton.h"
+#include "src/lab/LabContent.h"
+#include "src/lab/LabSceneParts.h"
+#include "src/lab/ScrollGrid.h"
+#include "src/lab/UnlockLegendFormulaPopup.h"
+
+namespace Tavorin::Data {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+using Screens::Elements::FormulaItem;
+using Screens::Elements::FormulaTypeButton;
+namespace Look = LabLook;
+
+namespace {
+
+constexpr int kPanelSortingOrder = 4;  // above the screens, below the currency bar
+constexpr Vector2 kDetailsSize{686, 1150};
+constexpr Vector2 kCellSize{196, 236};
+constexpr Vector2 kListSize{646, 600};
+constexpr Vector2 kActionSize{440, 100};
+constexpr float kTabY = -150;
+constexpr float kPageTop = -204;
+
+Node* AsNode(GameObject* object) { return object->AddComponent<Node>(); }
+
+// The recipe row: `slots` icons of `icon` size with "+" signs between, centred on `centre`.
+void AddRecipeRow(LabBuilder& b, FormulaItem* item, GameObject* row, float icon, float pitch, int plusSize) {
+    item->parentSolid = AsNode(row);
+    for (int i = 0; i < 4; ++i) {
+        GameObject* slot = b.Object("solid." + std::to_string(i), row, {0, 0.5f}, {icon / 2 + i * pitch, 0}, {icon, icon});
+        b.Picture(slot, "emoji:1F60A");
+        item->solidItems.push_back(AsNode(slot));
+        if (i == 3) break;
+        GameObject* plus = b.Object("plus." + std::to_string(i), row, {0, 0.5f}, {icon + i * pitch + (pitch - icon) / 2, 2},
+                                    {pitch - icon, icon});
+        b.Words(plus, "+", plusSize, true, Look::kSubtleText);
+        item->pluses.push_back(AsNode(plus));
+    }
+    for (const Look::Trait& trait : Look::kTraits) {
+        const Engine::Sprite* sprite = Engine::Sprites::Get(trait.symbol);
+        switch (trait.bottle) {
+            case BottleType::Happy: item->happySprite = sprite; break;
+            case BottleType::Mind: item->mindSprite = sprite; break;
+            case BottleType::Strength: item->strengthSprite = sprite; break;
+            default: item->lovelySprite = sprite; break;
+        }
+    }
+}
+
+// The picture of an item, over the glow that marks animals not made yet.
+void AddPicture(LabBuilder& b, FormulaItem* item, GameObject* parent, Vector2 position, float side) {
+    GameObject* glow = b.Object("highlight", parent, {0.5f, 0.5f}, position, {side * 1.35f, side * 1.35f});
+    b.Picture(glow, LabContent::Glow(), Color::Hex(0xFFD66B).WithAlpha(0.9f));
+    item->hightLight = AsNode(glow);
+    GameObject* animal = b.Object("animal", parent, {0.5f, 0.5f}, position, {side, side});
+    b.Picture(animal, "emoji:1F423");
+    item->animalImage = AsNode(animal);
+}
+
+// One item of the panel's pages: a card with the picture on top and the recipe below; tapping it
+// selects the formula.
+GameObject* BuildCardItem(Engine::Scene& scene, GameObject* parent) {
+    LabBuilder b{scene};
+    GameObject* card = b.Panel("formula.item", parent, {0.5f, 1}, {0, 0}, kCellSize);
+    auto* item = card->AddComponent<FormulaItem>();
+    AddPicture(b, item, card, {0, 34}, 132);
+    constexpr float kIcon = 38, kPitch = 48;
+    GameObject* row = b.Object("recipe", card, {0.5f, 0.5f}, {0, -82}, {kIcon + 3 * kPitch, kIcon});
+    AddRecipeRow(b, item, row, kIcon, kPitch, 26);
+    GameObject* tick = b.Object("selected", card, {1, 1}, {-26, -26}, {44, 44});
+    b.Picture(tick, "emoji:2705");
+    item->selected = AsNode(tick);
+    tick->SetActive(false);
+    Button* button = b.PressButton(card, 0.95f);
+    button->pointerClick.Add([item] { item->OnFormulaClicked(); });
+    return card;
+}
+
+// One tab: a coloured rounded panel with the rarity's name and a notification dot. The legendary
+// tab draws its panel as its first child, a gently swaying skeletal graphic, so that greying it
+// tints that child.
+FormulaTypeButton* BuildTab(LabBuilder& b, GameObject* row, const char* name, float x, FormulaType type, Color color,
+                            const char* labelKey) {
+    constexpr Vector2 kSize{204, 84};
+    GameObject* tab = b.Object(name, row, {0.5f, 0.5f}, {x, 0}, kSize);
+    const bool legend = type == FormulaType::Legendary;
+    GameObject* face = legend ? b.Object("face", tab, {0.5f, 0.5f}, {0, 0}, kSize) : tab;
+    b.Picture(face, LabBuilder::ColouredPanel(color), Color::white(), !legend);
+    if (legend) {
+        b.Picture(tab, "white-square", Color(1, 1, 1, 0), true);
+        auto* shine = face->AddComponent<Engine::SkeletalAnimation>();
+        shine->SetSkeletonData(Screens::UnlockLegendFormulaPopup::kFlagSkeleton);
+        shine->SetAnimation(0, Screens::UnlockLegendFormulaPopup::kIdle, true);
+    }
+    b.Words(b.Object("text", tab, {0.5f, 0.5f}, {0, 0}, {kSize.x - 16, kSize.y}), Strings::Get(labelKey), 30, true,
+            Color::white());
+    b.Dot("notifi", tab)->SetActive(false);
+    auto* button = tab->AddComponent<FormulaTypeButton>();
+    LabBuilder::PressFeedback(button, 0.94f);
+    button->type = type;
+    return button;
+}
+
+// A page: the scrolling list of items over a hint for an empty page, and its action button.
+struct Page {
+    GameObject* root;
+    GameObject* content;
+};
+
+Page BuildPage(LabBuilder& b, GameObject* details, const char* name) {
+    GameObject* page = b.Object(name, details, {0.5f, 1}, {0, kPageTop}, {kDetailsSize.x, 760}, {0.5f, 1});
+    GameObject* list = b.Object("list", page, {0.5f, 1}, {0, 0}, kListSize, {0.5f, 1});
+    b.Picture(list, "rounded-box", Color::Hex(0xF1F6FF), true);
+    list->AddComponent<Engine::RectMask>();
+    GameObject* empty = b.Object("empty", list, {0.5f, 0.5f}, {0, 0}, {kListSize.x - 60, 120});
+    b.Words(empty, Strings::Get("FORMULA_EMPTY_LIST"), 32, true, Look::kSubtleText);
+    GameObject* content = b.Object("content", list, {0.5f, 1}, {0, 0}, {kListSize.x, 0}, {0.5f, 1});
+    auto* grid = list->AddComponent<Screens::Elements::ScrollGrid>();
+    grid->content = content;
+    grid->emptyHint = empty;
+    grid->columns = 3;
+    grid->cellSize = kCellSize;
+    grid->spacing = {12, 14};
+    grid->padding = 14;
+    return {page, content};
+}
+
+// A caption with a picture after it ("NEW FORMULA  ⚡ 5").
+Button* ActionButton(LabBuilder& b, GameObject* page, const char* name, Color color, const std::string& caption,
+                     const char* picture, const std::string& amount) {
+    Button* button = b.TextButton(name, page, {0.5f, 1}, {0, -700}, kActionSize, color, caption, 34);
+    GameObject* text = button->gameObject()->Find("text");
+    text->rectTransform()->Place({0.5f, 0.5f}, {-60, 0}, {280, kActionSize.y});
+    b.Picture(b.Object("icon", button->gameObject(), {0.5f, 0.5f}, {120, 0}, {52, 52}), picture);
+    if (!amount.empty())
+        b.Words(b.Object("amount", button->gameObject(), {0.5f, 0.5f}, {176, 0}, {70, kActionSize.y}), amount, 34, true,
+                Color::white(), Engine::TextAnchor::MiddleLeft);
+    return button;
+}
+
+// A line that flashes red to white a few times, then hides.
+Text* Warning(LabBuilder& b, GameObject* page, const char* name, const std::string& text) {
+    GameObject* object = b.Object(name, page, {0.5f, 1}, {0, -627}, {kListSize.x, 40});
+    Engine::Label* label = b.Words(object, text, 30, true, Look::kWarning);
+    auto* flash = object->AddComponent<Engine::ClipAnimation>();
+    flash->AddClip("flash", 1.6f, [label](GameObject* o, float t) {
+        const float wave = 0.5f + 0.5f * std::cos(t * 6 * Engine::kPi);
+        label->color = Color::Lerp(Color::white(), Look::kWarning, wave);
+        if (t >= 1) o->SetActive(false);
+    });
+    object->SetActive(false);
+    auto* words = object->AddComponent<Text>();
+    words->SetText(text);
+    return words;
+}
+
+// "-1000" and a coin that rise from the buy button and fade.
+Node* CoinSpend(LabBuilder& b, GameObject* page) {
+    GameObject* spend = b.Object("coin.anim", page, {0.5f, 1}, {0, -700}, {220, 60});
+    auto* group = spend->AddComponent<Engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    b.Words(b.Object("text", spend, {0.5f, 0.5f}, {-30, 0}, {150, 60}), "-1000", 40, true, Look::kWarning);
+    b.Picture(b.Object("coin", spend, {0.5f, 0.5f}, {74, 0}, {52, 52}), "emoji:1FA99");
+    auto* rise = spend->AddComponent<Engine::ClipAnimation>();
+    rise->AddClip("rise", 1.0f, [group](GameObject* o, float t) {
+        o->rectTransform()->SetAnchoredPosition({0, -700 + 140 * t});
+        group->alpha = 1 - t * t;
+        if (t >= 1) o->SetActive(false);
+    });
+    spend->SetActive(false);
+    return AsNode(spend);
+}
+
+Button* CloseButton(LabBuilder& b, GameObject* parent, Vector2 anchor, Vector2 position) {
+    GameObject* close = b.Object("close.button", parent, anchor, position, {Look::kTouch, Look::kTouch});
+    b.Picture(close, "white-square", Color(1, 1, 1, 0), true);
+    b.Picture(b.Object("circle", close, {0.5f, 0.5f}, {0, 0}, {76, 76}), "circle");
+    b.Words(b.Object("cross", close, {0.5f, 0.5f}, {0, 2}, {76, 76}), "\u2715", 40, true, Look::kTitleStrip);
+    return b.PressButton(close, 0.9f);
+}
+
+// The offer popup of a legendary formula.
+Screens::UnlockLegendFormulaPopup* BuildPopup(LabBuilder& b, GameObject* canvas, Button*& closeButton,
+                                               Button*& watchButton) {
+    GameObject* root = b.Stretched("unlock.legend", canvas);
+    root->SetActive(false);
+    auto* sorting = root->AddComponent<Engine::Canvas>();
+    sorting->overrideSorting = true;
+    sorting->sortingOrder = kPanelSortingOrder;
+    b.Picture(root, "white-square", Color(0, 0, 0, 0.45f), true);
+
+    constexpr Vector2 kSize{620, 880};
+    GameObject* panel = b.Panel("panel", root, {0.5f, 0.5f}, {0, -40}, kSize);
+    panel->AddComponent<UIAnimation::Scripts::UIShow>();
+    GameObject* stand = b.Object("stand", panel, {0.5f, 0.5f}, {0, 110}, {400, 400});
+    b.Picture(stand, LabContent::Glow(), Look::kLegendary.WithAlpha(0.55f));
+    GameObject* preview = b.Object("preview", panel, {0.5f, 0.5f}, {0, 110}, {0, 0});
+    b.Words(b.Object("info", panel, {0.5f, 0.5f}, {0, -170}, {kSize.x - 80, 120}), Strings::Get("LEGEND_UNLOCK_INFO"),
+            32, true, Look::kText);
+    watchButton = b.TextButton("watch.button", panel, {0.5f, 0.5f}, {0, -330}, {440, 110}, Look::kMainButton,
+                               Strings::Get("UNLOCK"), 40);
+    GameObject* watchText = watchButton->gameObject()->Find("text");
+    watchText->rectTransform()->Place({0.5f, 0.5f}, {36, 0}, {300, 110});
+    b.Picture(b.Object("video", watchButton->gameObject(), {0.5f, 0.5f}, {-140, 0}, {70, 70}), "emoji:1F4FA");
+
+    GameObject* flag = b.Object("flag", panel, {0.5f, 1}, {0, 10}, {480, 100});
+    b.Picture(b.Object("ribbon", flag, {0.5f, 0.5f}, {0, 0}, {480, 100}), LabBuilder::ColouredPanel(Look::kLegendary));
+    b.Words(b.Object("text", flag, {0.5f, 0.5f}, {0, 0}, {440, 100}), Strings::Get("RARITY_LEGENDARY"), 44, true,
+            Color::white());
+    b.Picture(b.Object("crown", flag, {0, 0.5f}, {10, 40}, {70, 70}), "emoji:1F451");
+    Screens::UnlockLegendFormulaPopup::RegisterFlagSkeleton();
+    auto* skeleton = flag->AddComponent<Engine::SkeletalAnimation>();
+    skeleton->SetSkeletonData(Screens::UnlockLegendFormulaPopup::kFlagSkeleton);
+
+    closeButton = CloseButton(b, panel, {1, 1}, {-40, -40});
+    auto* popup = root->AddComponent<Screens::UnlockLegendFormulaPopup>();
+    popup->flag = skeleton;
+    popup->transformParent = preview;
+    return popup;
+}
+
+}  // namespace
+
+FormulaItem* BuildGuideItem(LabBuilder& b, GameObject* card) {
+    auto* item = card->AddComponent<FormulaItem>();
+    AddPicture(b, item, card, {-236, 0}, 84);
+    b.Words(b.Object("equals", card, {0.5f, 0.5f}, {-170, 2}, {40, 60}), "=", 44, true, Look::kSubtleText);
+    constexpr float kIcon = 64, kPitch = 96;
+    GameObject* row = b.Object("recipe", card, {0.5f, 0.5f}, {64, 0}, {kIcon + 3 * kPitch, kIcon});
+    AddRecipeRow(b, item, row, kIcon, kPitch, 40);
+    return item;
+}
+
+FormulaItem* BuildBadgeItem(LabBuilder& b, GameObject* badge) {
+    auto* item = badge->AddComponent<FormulaItem>();
+    AddPicture(b, item, badge, {0, 0}, 72);
+    return item;
+}
+
+FormulaPanelParts BuildFormulaPanel(LabBuilder& b, GameObject* canvas) {
+    if (!Engine::Prefabs::Has(kFormulaItemPrefab)) Engine::Prefabs::Register(kFormulaItemPrefab, BuildCardItem);
+    Screens::UnlockLegendFormulaPopup::RegisterFlagSkeleton();
+
+    GameObject* root = b.Stretched("panel.formula", canvas);
+    root->SetActive(false);
+    auto* sorting = root->AddComponent<Engine::Canvas>();
+    sorting->overrideSorting = true;
+    sorting->sortingOrder = kPanelSortingOrder;
+    b.Picture(root, "white-square", Color(0, 0, 0, 0.45f), true);
+
+    GameObject* details = b.Panel("panel.details", root, {0.5f, 1}, {0, -Look::kTopBand}, kDetailsSize);
+    details->rectTransform()->pivot = {0.5f, 1};
+    details->AddComponent<UIAnimation::Scripts::UIShow>();
+    GameObject* title = b.Object("title", details, {0.5f, 1}, {0, -12}, {kDetailsSize.x - 24, 84}, {0.5f, 1});
+    b.Picture(title, "rounded-panel", Look::kTitleStrip);
+    b.Words(b.Object("text", title, {0.5f, 0.5f}, {0, 0}, {420, 84}), Strings::Get("FORMULAS"), 44, true,
+            Color::white());
+
+    GameObject* tabs = b.Object("buttons", details, {0.5f, 1}, {0, kTabY}, {kDetailsSize.x, 84});
+    FormulaTypeButton* normalTab = BuildTab(b, tabs, "normal.button", -216, FormulaType::Normal, Look::kNormal, "RARITY_NORMAL");
+    FormulaTypeButton* rareTab = BuildTab(b, tabs, "rare.button", 0, FormulaType::Rare, Look::kRare, "RARITY_RARE");
+    FormulaTypeButton* legendTab =
+        BuildTab(b, tabs, "legend.button", 216, FormulaType::Legendary, Look::kLegendary, "RARITY_LEGENDARY");
+
+    const Page normal = BuildPage(b, details, "normal.formula");
+    const Page rare = BuildPage(b, details, "rare.formula");
+    const Page legend = BuildPage(b, details, "legend.formula");
+    Button* newFormula = ActionButton(b, normal.root, "new.formula.button", Look::kMainButton,
+                                      Strings::Get("NEW_FORMULA"), "emoji:26A1", std::to_string(Entities::FormulaPanel::kNewFormulaEnergy));
+    Button* buy = ActionButton(b, rare.root, "buy.formula.button", Look::kSecondaryButton, Strings::Get("FORMULA_BUY"),
+                               "emoji:1FA99", std::to_string(Entities::FormulaPanel::kRareFormulaPrice));
+    buy->gameObject()->Find("text")->rectTransform()->Place({0.5f, 0.5f}, {-80, 0}, {240, kActionSize.y});
+    buy->gameObject()->Find("icon")->rectTransform()->Place({0.5f, 0.5f}, {50, 0}, {52, 52});
+    buy->gameObject()->Find("amount")->rectTransform()->Place({0.5f, 0.5f}, {86, 0}, {110, kActionSize.y}, {0, 0.5f});
+    Button* video = ActionButton(b, legend.root, "legend.formula.unlock", Look::kMainButton, Strings::Get("UNLOCK"),
+                                 "emoji:1F4FA", "");
+    Text* energyWarning = Warning(b, normal.root, "warning", "");
+    Text* coinWarning = Warning(b, rare.root, "not.enough.coin", Strings::Get("NOT_ENOUGH_GOLD"));
+    Node* coinAnim = CoinSpend(b, rare.root);
+
+    Button* growNow = b.TextButton("grow.now.button", root, {0.5f, 1},
+                                   {0, -(Look::kTopBand + kDetailsSize.y - 26 - 55)}, {440, 110}, Look::kMainButton,
+                                   Strings::Get("GROW_NOW"), 40);
+    Button* close = CloseButton(b, root, {0.5f, 1}, {kDetailsSize.x / 2 - 58, -(Look::kTopBand + 54)});
+
+    GameObject* pointNew = b.Pointer("tutorial.new.formula", normal.root, {0.5f, 1}, {170, -760}, 0);
+    GameObject* pointItem = b.Pointer("tutorial.item.formula", normal.root, {0.5f, 1}, {60, -230}, 0);
+    GameObject* pointGrow = b.Pointer("tutorial.grow.now", root, {0.5f, 1},
+                                      {160, -(Look::kTopBand + kDetailsSize.y + 10)}, 0);
+    GameObject* pointRare = b.Pointer("tutorial.rare.button", tabs, {0.5f, 0.5f}, {60, -60}, 0);
+    GameObject* pointBuy = b.Pointer("tutorial.unlock.by.coin", rare.root, {0.5f, 1}, {170, -760}, 0);
+    for (GameObject* pointer : {pointNew, pointItem, pointGrow, pointRare, pointBuy}) pointer->SetActive(false);
+
+    FormulaPanelParts parts;
+    Button* watch = nullptr;
+    parts.popup = BuildPopup(b, canvas, parts.popupCloseButton, watch);
+
+    auto* panel = root->AddComponent<Entities::FormulaPanel>(normalTab, rareTab, legendTab);
+    panel->formulaItemTemplate = kFormulaItemPrefab;
+    panel->parentNormalList = AsNode(normal.root);
+    panel->parentRareList = AsNode(rare.root);
+    panel->parentLegendList = AsNode(legend.root);
+    panel->normalContent = AsNode(normal.content);
+    panel->rareContent = AsNode(rare.content);
+    panel->legendContent = AsNode(legend.content);
+    panel->newFormulaButton = newFormula;
+    panel->unlockByCoinButton = buy;
+    panel->unlockByVideoButton = video;
+    panel->unlockLegendPopup = parts.popup;
+    panel->tutorialRareButton = AsNode(pointRare);
+    panel->tutorialUnlockByCoin = AsNode(pointBuy);
+    panel->coinAnim = coinAnim;
+    panel->notEnoughCoin = coinWarning;
+    panel->unlockNormalWarning = energyWarning;
+    panel->growNowButton = growNow;
+    panel->tutorialNewFormula = AsNode(pointNew);
+    panel->tutorialItemFormula = AsNode(pointItem);
+    panel->tutorialGrowNow = AsNode(pointGrow);
+    panel->closeButton = close;
+
+    newFormula->pointerClick.Add([panel] { panel->OnNewFormulaButtonClicked(); });
+    buy->pointerClick.Add([panel] { panel->UnlockByGold(); });
+    video->pointerClick.Add([panel] { panel->OnUnlockLegendClicked(); });
+    watch->pointerClick.Add([panel] { panel->UnlockByVideo(); });
+    parts.popupCloseButton->pointerClick.Add([panel] { panel->CloseUnlockLegendPopup(); });
+    growNow->pointerClick.Add([panel] { panel->OnGrowNowButtonClicked(); });
+    parts.panel = panel;
+    parts.closeButton = close;
+    return parts;
+}
+
+}  // namespace Tavorin::Data
