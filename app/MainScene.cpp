@@ -20,6 +20,8 @@
 
 // Subsystem scene builders: include each subsystem's <Subsystem>Scene.h here.
 #include "src/ads/AdsScene.h"
+#include "src/lab/LabScene.h"
+#include "src/merge/MergeScene.h"
 #include "src/progress/ProgressScene.h"
 #include "src/settings/SettingsScene.h"
 
@@ -146,16 +148,13 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildSettingsScene(context);  // sound player, settings
     BuildAdsScene(context);       // outside services, ad pacing, ad mediation wrapper
     BuildProgressScene(context);  // currency bar, energy revival
-    // BuildLabScene(context);       // laboratory
-    // BuildMergeScene(context);     // merge stage, completion screen
+    BuildLabScene(context);       // laboratory
+    BuildMergeScene(context);     // merge stage, completion screen
     // BuildRoomScene(context);      // garden room, camera, room view
     // BuildCollectionScene(context);
     // BuildMiniGameScene(context);
     // BuildTutorialScene(context);
     // BuildDevToolsScene(context);
-    AddPlaceholderScreen(context, "creator", State::Creator);
-    AddPlaceholderScreen(context, "merge", State::Merge);
-    AddPlaceholderScreen(context, "finish", State::Finish);
     AddPlaceholderScreen(context, "room", State::Room);
     AddPlaceholderScreen(context, "minigame", State::MiniGame);
 

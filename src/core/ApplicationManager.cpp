@@ -18,6 +18,7 @@
 #include "src/core/Screen.h"
 #include "src/core/Strings.h"
 #include "src/lab/LevelManager.h"
+#include "src/merge/InfomationsManager.h"
 #include "src/progress/DataManager.h"
 #include "src/progress/EnergyManager.h"
 #include "src/progress/PrefKeys.h"
@@ -75,7 +76,7 @@ void ApplicationManager::Initialize() {
     Engine::Input::multiTouchEnabled = false;
     Strings::Instance();
     if (loadingScreen) loadingScreen->Activate();
-    // Fun facts: InfomationsManager::Initialize().
+    InfomationsManager::Initialize();
     EnergyManager::Initialize();
     if (reviveEnergy) reviveEnergy->Subscribe();
     SoundsManager::Initialize();

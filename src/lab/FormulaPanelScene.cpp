@@ -16,6 +16,7 @@
 #include "src/lab/FormulaPanel.h"
 #include "src/lab/FormulaTypeButton.h"
 #include "src/lab/LabContent.h"
+#include "src/lab/RowLayout.h"
 #include "src/lab/LabSceneParts.h"
 #include "src/lab/ScrollGrid.h"
 #include "src/lab/UnlockLegendFormulaPopup.h"
@@ -41,16 +42,17 @@ constexpr float kPageTop = -204;
 
 Node* AsNode(GameObject* object) { return object->AddComponent<Node>(); }
 
-// The recipe row: `slots` icons of `icon` size with "+" signs between, centred on `centre`.
-void AddRecipeRow(LabBuilder& b, FormulaItem* item, GameObject* row, float icon, float pitch, int plusSize) {
+// The recipe row: four icons of `icon` size with "+" signs between, centred or from the left.
+void AddRecipeRow(LabBuilder& b, FormulaItem* item, GameObject* row, float icon, float plusWidth, int plusSize,
+                  bool centred) {
     item->parentSolid = AsNode(row);
+    row->AddComponent<Screens::Elements::RowLayout>()->centred = centred;
     for (int i = 0; i < 4; ++i) {
-        GameObject* slot = b.Object("solid." + std::to_string(i), row, {0, 0.5f}, {icon / 2 + i * pitch, 0}, {icon, icon});
+        GameObject* slot = b.Object("solid." + std::to_string(i), row, {0.5f, 0.5f}, {0, 0}, {icon, icon});
         b.Picture(slot, "emoji:1F60A");
         item->solidItems.push_back(AsNode(slot));
         if (i == 3) break;
-        GameObject* plus = b.Object("plus." + std::to_string(i), row, {0, 0.5f}, {icon + i * pitch + (pitch - icon) / 2, 2},
-                                    {pitch - icon, icon});
+        GameObject* plus = b.Object("plus." + std::to_string(i), row, {0.5f, 0.5f}, {0, 2}, {plusWidth, icon});
         b.Words(plus, "+", plusSize, true, Look::kSubtleText);
         item->pluses.push_back(AsNode(plus));
     }
@@ -82,9 +84,8 @@ GameObject* BuildCardItem(Engine::Scene& scene, GameObject* parent) {
     GameObject* card = b.Panel("formula.item", parent, {0.5f, 1}, {0, 0}, kCellSize);
     auto* item = card->AddComponent<FormulaItem>();
     AddPicture(b, item, card, {0, 34}, 132);
-    constexpr float kIcon = 38, kPitch = 48;
-    GameObject* row = b.Object("recipe", card, {0.5f, 0.5f}, {0, -82}, {kIcon + 3 * kPitch, kIcon});
-    AddRecipeRow(b, item, row, kIcon, kPitch, 26);
+    GameObject* row = b.Object("recipe", card, {0.5f, 0.5f}, {0, -82}, {kCellSize.x - 12, 40});
+    AddRecipeRow(b, item, row, 38, 14, 24, true);
     GameObject* tick = b.Object("selected", card, {1, 1}, {-26, -26}, {44, 44});
     b.Picture(tick, "emoji:2705");
     item->selected = AsNode(tick);
@@ -243,9 +244,8 @@ FormulaItem* BuildGuideItem(LabBuilder& b, GameObject* card) {
     auto* item = card->AddComponent<FormulaItem>();
     AddPicture(b, item, card, {-236, 0}, 84);
     b.Words(b.Object("equals", card, {0.5f, 0.5f}, {-170, 2}, {40, 60}), "=", 44, true, Look::kSubtleText);
-    constexpr float kIcon = 64, kPitch = 96;
-    GameObject* row = b.Object("recipe", card, {0.5f, 0.5f}, {64, 0}, {kIcon + 3 * kPitch, kIcon});
-    AddRecipeRow(b, item, row, kIcon, kPitch, 40);
+    GameObject* row = b.Object("recipe", card, {0.5f, 0.5f}, {56, 0}, {400, 64});
+    AddRecipeRow(b, item, row, 64, 36, 40, false);
     return item;
 }
 

@@ -59,6 +59,10 @@ inline std::string AnimalInfo(std::string_view animalTypeName) {
     return Detail::Join(animalTypeName, "_info");
 }
 inline constexpr std::string_view CurrentFunFact = "current_ff";  // int: current fun-fact index (0)
+// String "love", "like" or "dislike": the player's last rating of the formula's animal.
+inline std::string Rate(std::string_view formulaName) {
+    return Detail::Join("rate_", formulaName);
+}
 
 // Laboratory tutorials and choices, int 1/0 (0).
 inline constexpr std::string_view ShowTutorialChooseFormula =

@@ -1,0 +1,46 @@
+#include "src/merge/EffectTexts.h"
+
+#include "engine/anim/ClipAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
+namespace Tavorin {
+
+void MergeEffectText::Show() {
+    Activate();
+    if (effect) effect->Play();
+    StartRoutine(HideLater());
+}
+
+Engine::Routine MergeEffectText::HideLater() {
+    co_await Engine::WaitForSeconds(kShowSeconds);
+    Deactivate();  // ends the timers of later calls too
+}
+
+MergeEffectText* EffectTexts::Word(int type) const {
+    switch (static_cast<EType>(type)) {
+        case EType::Cool: return cool;
+        case EType::Nice: return nice;
+        case EType::Amazing: return amazing;
+        case EType::Wow: return wow;
+        case EType::Perfect: return perfect;
+    }
+    return nullptr;
+}
+
+void EffectTexts::ShowEffect(int type, Vector3 position) {
+    MergeEffectText* word = Word(type);
+    if (!word) return;
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (space && camera && rectTransform()) {
+        const Vector3 screen = camera->WorldToScreenPoint(space->TransformPoint(position));
+        const Vector2 local = Engine::Canvas::ScreenToLocal(rectTransform(), screen.xy());
+        position = {local.x, local.y, 0};
+    }
+    word->SetPosition(position);
+    word->Show();
+}
+
+}  // namespace Tavorin

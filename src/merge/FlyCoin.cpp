@@ -1,0 +1,44 @@
+#include "src/merge/FlyCoin.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+
+namespace Tavorin::Entities {
+
+Engine::Ease FlyCoin::HorizontalEase(float offsetX, float coin) {
+    if (offsetX > kSideDistance) return Engine::Ease::OutBack;
+    if (offsetX < -kSideDistance) return Engine::Ease::InBack;
+    return coin > 0.5f ? Engine::Ease::OutSine : Engine::Ease::InSine;
+}
+
+void FlyCoin::Fly(Node* startNode, Node* desNode) { StartRoutine(Flight(startNode, desNode)); }
+
+Engine::Routine FlyCoin::Flight(Engine::Ref<Node> startNode, Engine::Ref<Node> desNode) {
+    co_await Engine::WaitForSeconds(Engine::Random::Range(0.0f, kMaxStartDelay));
+    Node* start = startNode.Get();
+    Node* destination = desNode.Get();
+    if (!start || !destination) co_return;
+    const Engine::Ease ease = HorizontalEase(GetPositionX() - start->GetPositionX(), Engine::Random::Value());
+    const Vector3 target = destination->transform()->position();
+    Engine::Transform* t = transform();
+    Engine::Tween::To(Engine::TweenProperty<float>([t] { return t->position().x; },
+                       [t](float x) {
+                           Vector3 p = t->position();
+                           t->SetPosition({x, p.y, p.z});
+                       }),
+                      target.x, kFlightSeconds)
+        .SetEase(ease)
+        .SetTarget(this);
+    Engine::Tween::To(Engine::TweenProperty<float>([t] { return t->position().y; },
+                       [t](float y) {
+                           Vector3 p = t->position();
+                           t->SetPosition({p.x, y, p.z});
+                       }),
+                      target.y, kFlightSeconds)
+        .SetEase(Engine::Ease::Linear)
+        .SetTarget(this)
+        .OnComplete([this] { Deactivate(); });
+}
+
+}  // namespace Tavorin::Entities

@@ -1,0 +1,31 @@
+#include "src/merge/InfomationsManager.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/prefs/Prefs.h"
+#include "src/progress/PrefKeys.h"
+
+namespace Tavorin::Managers {
+
+void InfomationsManager::Initialize() {
+    funFactData = {};
+    Engine::Assets::Load(kAssetPath, funFactData, Data::FunFactData::Parse);
+}
+
+int InfomationsManager::CurrentFunFactIndex() {
+    currentFunFactIndex = Engine::Prefs::GetInt(PrefKeys::CurrentFunFact, 0);
+    return currentFunFactIndex;
+}
+
+void InfomationsManager::SetCurrentFunFactIndex(int index) {
+    currentFunFactIndex = index;
+    Engine::Prefs::SetInt(PrefKeys::CurrentFunFact, index);
+}
+
+std::string InfomationsManager::GetCurrentFunFact() { return funFactData.GetFunFact(CurrentFunFactIndex()); }
+
+void InfomationsManager::ResetForTests() {
+    currentFunFactIndex = 0;
+    funFactData = {};
+}
+
+}  // namespace Tavorin::Managers

@@ -1,0 +1,128 @@
+#include "src/merge/MergeSceneKit.h"
+
+#include <cstdio>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "src/core/Button.h"
+
+namespace Tavorin {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+
+GameObject* MergeSceneKit::Object(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                  Vector2 size, Vector2 pivot) {
+    GameObject* object = scene.CreateUIObject(name, parent);
+    object->rectTransform()->Place(anchor, position, size, pivot);
+    return object;
+}
+
+GameObject* MergeSceneKit::Stretched(const std::string& name, GameObject* parent) {
+    GameObject* object = scene.CreateUIObject(name, parent);
+    object->rectTransform()->StretchToParent();
+    return object;
+}
+
+Engine::Image* MergeSceneKit::Picture(GameObject* object, const Engine::Sprite* sprite, Color color,
+                                      bool raycastTarget) {
+    auto* image = object->AddComponent<Engine::Image>();
+    image->sprite = sprite;
+    image->color = color;
+    image->raycastTarget = raycastTarget;
+    if (sprite && sprite->name.starts_with("emoji:")) image->preserveAspect = true;
+    if (sprite && !sprite->border.IsZero()) image->type = Engine::Image::Type::Sliced;
+    return image;
+}
+
+Engine::Image* MergeSceneKit::Picture(GameObject* object, const std::string& sprite, Color color, bool raycastTarget) {
+    return Picture(object, Engine::Sprites::Get(sprite), color, raycastTarget);
+}
+
+Engine::Label* MergeSceneKit::Words(GameObject* object, const std::string& text, int fontSize, bool bold, Color color,
+                                    Engine::TextAnchor alignment, bool wrap) {
+    auto* label = object->AddComponent<Engine::Label>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = bold;
+    label->color = color;
+    label->alignment = alignment;
+    label->wordWrap = wrap;
+    label->raycastTarget = false;
+    return label;
+}
+
+GameObject* MergeSceneKit::Panel(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                 Vector2 size, Vector2 pivot) {
+    GameObject* root = Object(name, parent, anchor, position, size, pivot);
+    GameObject* shadow = Object("shadow", root, {0.5f, 0.5f}, {0, -6}, size);
+    Picture(shadow, "rounded-panel", MergeLook::kShadow);
+    GameObject* face = Object("face", root, {0.5f, 0.5f}, {0, 0}, size);
+    Picture(face, "rounded-panel", Color::white(), true);
+    return root;
+}
+
+const Engine::Sprite* MergeSceneKit::RoundedSprite(Color color) {
+    char name[32];
+    std::snprintf(name, sizeof name, "merge-rounded-%02X%02X%02X", static_cast<unsigned>(color.r * 255 + 0.5f),
+                  static_cast<unsigned>(color.g * 255 + 0.5f), static_cast<unsigned>(color.b * 255 + 0.5f));
+    const Engine::Sprite* shape = Engine::Sprites::Get("rounded-panel");
+    if (!shape) return nullptr;
+    const Vector2 size = shape->size;
+    return Engine::Sprites::Generate(
+        name, static_cast<int>(size.x), static_cast<int>(size.y),
+        [=](int x, int y) { return color.WithAlpha(color.a * shape->AlphaAt({(x + 0.5f) / size.x, (y + 0.5f) / size.y})); },
+        shape->border);
+}
+
+Button* MergeSceneKit::RoundedButton(GameObject* object, Color color, Color pressed) {
+    Picture(object, RoundedSprite(color), Color::white(), true);
+    auto* button = object->AddComponent<Button>();
+    button->SetSprite(RoundedSprite(color));
+    button->buttonSprites.onPointerDown = RoundedSprite(pressed);
+    button->buttonSprites.onPointerUp = RoundedSprite(color);
+    button->buttonSprites.onDisabled = RoundedSprite(MergeLook::kDisabled);
+    button->buttonScale.onPointerDown = {0.92, 0.08};
+    button->buttonScale.onPointerUp = {1.0, 0.12};
+    button->buttonScale.onPointerExit = {1.0, 0.12};
+    return button;
+}
+
+Button* MergeSceneKit::TextButton(GameObject* object, const std::string& text, int fontSize, Color color,
+                                  Color pressed, Text** textNode) {
+    Button* button = RoundedButton(object, color, pressed);
+    const Vector2 size = object->rectTransform()->sizeDelta;
+    GameObject* label = Object("text", object, {0.5f, 0.5f}, {0, 0}, {size.x - 24, size.y - 8});
+    Words(label, text, fontSize, true, Color::white(), Engine::TextAnchor::MiddleCenter, true);
+    if (textNode) *textNode = label->AddComponent<Text>();
+    return button;
+}
+
+Button* MergeSceneKit::IconButton(GameObject* object, const std::string& sprite, float pictureSize) {
+    Picture(object, "circle", Color::white(), true);
+    GameObject* picture = Object("icon", object, {0.5f, 0.5f}, {0, 0}, {pictureSize, pictureSize});
+    Picture(picture, sprite);
+    auto* button = object->AddComponent<Button>();
+    button->buttonScale.onPointerDown = {0.9, 0.08};
+    button->buttonScale.onPointerUp = {1.0, 0.12};
+    button->buttonScale.onPointerExit = {1.0, 0.12};
+    return button;
+}
+
+Engine::ParticleSystem* MergeSceneKit::Burst(GameObject* object, const Engine::Sprite* sprite, int count, float size,
+                                             Vector2 speed, float lifetime) {
+    auto* particles = object->AddComponent<Engine::ParticleSystem>();
+    particles->sprite = sprite;
+    particles->burstCount = count;
+    particles->startSize = size;
+    particles->startSizeRange = {0.7f, 1.2f};
+    particles->startSpeed = speed;
+    particles->lifetime = lifetime;
+    particles->startRotation = {-30, 30};
+    return particles;
+}
+
+}  // namespace Tavorin
