@@ -7,6 +7,9 @@ namespace Engine {
 
 class Random {
 public:
+    // The seed a run starts with when --seed is not given.
+    static constexpr uint32_t kDefaultSeed = 12345u;
+
     static void Seed(uint32_t seed) { Engine().seed(seed); }
     // [0, 1)
     static float Value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Engine()); }
@@ -21,7 +24,7 @@ public:
         return std::uniform_int_distribution<int>(min, maxExclusive - 1)(Engine());
     }
     static std::mt19937& Engine() {
-        static std::mt19937 gen(12345u);
+        static std::mt19937 gen(kDefaultSeed);
         return gen;
     }
 };

@@ -41,6 +41,9 @@ public:
                                   SpriteBorder border = {});
     // Drops every cached sprite (tests). Pointers handed out before become invalid.
     static void ClearCache();
+    // Forgets the names that were not found (tests), so each is reported again; sprites already
+    // made stay, and so do the pointers to them.
+    static void ResetForTests();
 };
 
 }  // namespace Engine

@@ -182,4 +182,8 @@ void Sprites::ClearCache() {
     Cache().clear();
 }
 
+void Sprites::ResetForTests() {
+    std::erase_if(Cache(), [](const auto& entry) { return !entry.second; });
+}
+
 }  // namespace Engine

@@ -81,6 +81,10 @@ long Label::RenderCount() {
     return g_renderCount;
 }
 
+void Label::ResetForTests() {
+    Cache() = TextCache{};
+}
+
 void Label::Rebuild(int pixelSize, float widthPixels) {
     // Without colour tags the text renders white and takes its colour when drawn, so colour
     // changes and fades cost nothing.

@@ -35,6 +35,8 @@ public:
     Vector2 PreferredSize();
     // Times any label rendered its texture in this run (tests check caching with it).
     static long RenderCount();
+    // Empties the shared cache of rendered texts (tests); labels keep the textures they hold.
+    static void ResetForTests();
     void Draw(DrawContext& context) override;
 
 private:

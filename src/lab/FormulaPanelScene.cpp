@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "engine/anim/ClipAnimation.h"
@@ -36,9 +37,13 @@ constexpr int kPanelSortingOrder = 4;  // above the screens, below the currency 
 constexpr Vector2 kDetailsSize{686, 1150};
 constexpr Vector2 kCellSize{196, 236};
 constexpr Vector2 kListSize{646, 600};
-constexpr Vector2 kActionSize{440, 100};
-constexpr float kTabY = -150;
-constexpr float kPageTop = -204;
+constexpr Vector2 kActionSize{500, 100};
+constexpr float kTitleHeight = 80;
+constexpr float kTabY = -160;
+constexpr float kPageTop = -214;
+// The legendary tab's shine, a slow swell of its panel.
+constexpr const char* kTabSkeleton = "legend.tab";
+constexpr const char* kTabShine = "shine";
 
 Node* AsNode(GameObject* object) { return object->AddComponent<Node>(); }
 
@@ -107,12 +112,18 @@ FormulaTypeButton* BuildTab(LabBuilder& b, GameObject* row, const char* name, fl
     b.Picture(face, LabBuilder::ColouredPanel(color), Color::white(), !legend);
     if (legend) {
         b.Picture(tab, "white-square", Color(1, 1, 1, 0), true);
+        if (!Engine::SkeletonData::Find(kTabSkeleton)) {
+            Engine::SkeletonData::Register(kTabSkeleton, {{kTabShine, 1.8f, [](Engine::SkeletonPose& pose, float t) {
+                                                              pose.Scale("", 1 + 0.025f * std::sin(t * 2 * Engine::kPi));
+                                                          }}});
+        }
         auto* shine = face->AddComponent<Engine::SkeletalAnimation>();
-        shine->SetSkeletonData(Screens::UnlockLegendFormulaPopup::kFlagSkeleton);
-        shine->SetAnimation(0, Screens::UnlockLegendFormulaPopup::kIdle, true);
+        shine->SetSkeletonData(kTabSkeleton);
+        shine->SetAnimation(0, kTabShine, true);
     }
-    b.Words(b.Object("text", tab, {0.5f, 0.5f}, {0, 0}, {kSize.x - 16, kSize.y}), Strings::Get(labelKey), 30, true,
-            Color::white());
+    b.Words(b.Object("text", tab, {0.5f, 0.5f}, {0, 0}, {kSize.x - 12, kSize.y}), Strings::Get(labelKey), 26, true,
+            Color::white())
+        ->wordWrap = false;
     b.Dot("notifi", tab)->SetActive(false);
     auto* button = tab->AddComponent<FormulaTypeButton>();
     LabBuilder::PressFeedback(button, 0.94f);
@@ -147,13 +158,15 @@ Page BuildPage(LabBuilder& b, GameObject* details, const char* name) {
 // A caption with a picture after it ("NEW FORMULA  ⚡ 5").
 Button* ActionButton(LabBuilder& b, GameObject* page, const char* name, Color color, const std::string& caption,
                      const char* picture, const std::string& amount) {
-    Button* button = b.TextButton(name, page, {0.5f, 1}, {0, -700}, kActionSize, color, caption, 34);
+    Button* button = b.TextButton(name, page, {0.5f, 1}, {0, -700}, kActionSize, color, caption, 30);
     GameObject* text = button->gameObject()->Find("text");
-    text->rectTransform()->Place({0.5f, 0.5f}, {-60, 0}, {280, kActionSize.y});
-    b.Picture(b.Object("icon", button->gameObject(), {0.5f, 0.5f}, {120, 0}, {52, 52}), picture);
+    const float textWidth = amount.empty() ? 300 : 280;
+    text->rectTransform()->Place({0.5f, 0.5f}, {amount.empty() ? 30.0f : -80.0f, 0}, {textWidth, kActionSize.y});
+    const float iconX = amount.empty() ? -150 : 110;
+    b.Picture(b.Object("icon", button->gameObject(), {0.5f, 0.5f}, {iconX, 0}, {52, 52}), picture);
     if (!amount.empty())
-        b.Words(b.Object("amount", button->gameObject(), {0.5f, 0.5f}, {176, 0}, {70, kActionSize.y}), amount, 34, true,
-                Color::white(), Engine::TextAnchor::MiddleLeft);
+        b.Words(b.Object("amount", button->gameObject(), {0.5f, 0.5f}, {142, 0}, {100, kActionSize.y}, {0, 0.5f}), amount,
+                32, true, Color::white(), Engine::TextAnchor::MiddleLeft);
     return button;
 }
 
@@ -190,10 +203,10 @@ Node* CoinSpend(LabBuilder& b, GameObject* page) {
     return AsNode(spend);
 }
 
-Button* CloseButton(LabBuilder& b, GameObject* parent, Vector2 anchor, Vector2 position) {
+Button* CloseButton(LabBuilder& b, GameObject* parent, Vector2 anchor, Vector2 position, Color circle) {
     GameObject* close = b.Object("close.button", parent, anchor, position, {Look::kTouch, Look::kTouch});
     b.Picture(close, "white-square", Color(1, 1, 1, 0), true);
-    b.Picture(b.Object("circle", close, {0.5f, 0.5f}, {0, 0}, {76, 76}), "circle");
+    b.Picture(b.Object("circle", close, {0.5f, 0.5f}, {0, 0}, {76, 76}), "circle", circle);
     b.Words(b.Object("cross", close, {0.5f, 0.5f}, {0, 2}, {76, 76}), "\u2715", 40, true, Look::kTitleStrip);
     return b.PressButton(close, 0.9f);
 }
@@ -231,7 +244,7 @@ Screens::UnlockLegendFormulaPopup* BuildPopup(LabBuilder& b, GameObject* canvas,
     auto* skeleton = flag->AddComponent<Engine::SkeletalAnimation>();
     skeleton->SetSkeletonData(Screens::UnlockLegendFormulaPopup::kFlagSkeleton);
 
-    closeButton = CloseButton(b, panel, {1, 1}, {-40, -40});
+    closeButton = CloseButton(b, panel, {1, 1}, {-46, -46}, Color::Hex(0xEEF3FA));
     auto* popup = root->AddComponent<Screens::UnlockLegendFormulaPopup>();
     popup->flag = skeleton;
     popup->transformParent = preview;
@@ -269,9 +282,9 @@ FormulaPanelParts BuildFormulaPanel(LabBuilder& b, GameObject* canvas) {
     GameObject* details = b.Panel("panel.details", root, {0.5f, 1}, {0, -Look::kTopBand}, kDetailsSize);
     details->rectTransform()->pivot = {0.5f, 1};
     details->AddComponent<UIAnimation::Scripts::UIShow>();
-    GameObject* title = b.Object("title", details, {0.5f, 1}, {0, -12}, {kDetailsSize.x - 24, 84}, {0.5f, 1});
+    GameObject* title = b.Object("title", details, {0.5f, 1}, {0, -12}, {kDetailsSize.x - 24, kTitleHeight}, {0.5f, 1});
     b.Picture(title, "rounded-panel", Look::kTitleStrip);
-    b.Words(b.Object("text", title, {0.5f, 0.5f}, {0, 0}, {420, 84}), Strings::Get("FORMULAS"), 44, true,
+    b.Words(b.Object("text", title, {0.5f, 0.5f}, {0, 0}, {420, kTitleHeight}), Strings::Get("FORMULAS"), 44, true,
             Color::white());
 
     GameObject* tabs = b.Object("buttons", details, {0.5f, 1}, {0, kTabY}, {kDetailsSize.x, 84});
@@ -287,9 +300,6 @@ FormulaPanelParts BuildFormulaPanel(LabBuilder& b, GameObject* canvas) {
                                       Strings::Get("NEW_FORMULA"), "emoji:26A1", std::to_string(Entities::FormulaPanel::kNewFormulaEnergy));
     Button* buy = ActionButton(b, rare.root, "buy.formula.button", Look::kSecondaryButton, Strings::Get("FORMULA_BUY"),
                                "emoji:1FA99", std::to_string(Entities::FormulaPanel::kRareFormulaPrice));
-    buy->gameObject()->Find("text")->rectTransform()->Place({0.5f, 0.5f}, {-80, 0}, {240, kActionSize.y});
-    buy->gameObject()->Find("icon")->rectTransform()->Place({0.5f, 0.5f}, {50, 0}, {52, 52});
-    buy->gameObject()->Find("amount")->rectTransform()->Place({0.5f, 0.5f}, {86, 0}, {110, kActionSize.y}, {0, 0.5f});
     Button* video = ActionButton(b, legend.root, "legend.formula.unlock", Look::kMainButton, Strings::Get("UNLOCK"),
                                  "emoji:1F4FA", "");
     Text* energyWarning = Warning(b, normal.root, "warning", "");
@@ -299,7 +309,8 @@ FormulaPanelParts BuildFormulaPanel(LabBuilder& b, GameObject* canvas) {
     Button* growNow = b.TextButton("grow.now.button", root, {0.5f, 1},
                                    {0, -(Look::kTopBand + kDetailsSize.y - 26 - 55)}, {440, 110}, Look::kMainButton,
                                    Strings::Get("GROW_NOW"), 40);
-    Button* close = CloseButton(b, root, {0.5f, 1}, {kDetailsSize.x / 2 - 58, -(Look::kTopBand + 54)});
+    Button* close = CloseButton(b, root, {0.5f, 1}, {kDetailsSize.x / 2 - 58, -(Look::kTopBand + 12 + kTitleHeight / 2)},
+                                Color::white());
 
     GameObject* pointNew = b.Pointer("tutorial.new.formula", normal.root, {0.5f, 1}, {170, -760}, 0);
     GameObject* pointItem = b.Pointer("tutorial.item.formula", normal.root, {0.5f, 1}, {60, -230}, 0);

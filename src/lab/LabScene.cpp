@@ -314,7 +314,7 @@ struct Builder {
     void ChooseFormulaHint() {
         GameObject* hint = b.Stretched("tutorial.choose.formula", root);
         b.Picture(hint, "white-square", Color(0, 0, 0, 0.35f), true);
-        GameObject* bubble = b.Panel("bubble", hint, {1, 1}, {-Look::kMargin - 230, kTopRowY - 150}, {460, 110});
+        GameObject* bubble = b.Panel("bubble", hint, {1, 1}, {-Look::kMargin - 230, kGuideY - 150}, {460, 110});
         b.Words(b.Object("text", bubble, {0.5f, 0.5f}, {0, 0}, {420, 110}), Strings::Get("LAB_CHOOSE_FORMULA"), 30, true,
                 Look::kText);
         b.Pointer("pointer", hint, {1, 1}, {-Look::kMargin - 52, kTopRowY - 84}, 0);

@@ -10,6 +10,7 @@ namespace Tavorin {
 
 void MergeEffectText::Show() {
     Activate();
+    SetScale(1);  // a word shown again mid-pop pops from its full size, not from where it was
     if (effect) effect->Play();
     StartRoutine(HideLater());
 }

@@ -121,6 +121,7 @@ Engine::ParticleSystem* MergeSceneKit::Burst(GameObject* object, const Engine::S
     particles->startSizeRange = {0.7f, 1.2f};
     particles->startSpeed = speed;
     particles->lifetime = lifetime;
+    particles->duration = 0;  // the burst only
     particles->startRotation = {-30, 30};
     return particles;
 }

@@ -1,9 +1,13 @@
 #include "src/settings/SoundLibrary.h"
 
 #include <array>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 
 namespace Tavorin {
 namespace {
@@ -463,8 +467,28 @@ constexpr std::array<Builder, kSoundCount> kBuilders = {
 };
 
 std::shared_ptr<const AudioClip> Cached(std::shared_ptr<const AudioClip>& slot, Builder build) {
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
     if (!slot) slot = std::make_shared<const AudioClip>(build());
     return slot;
+}
+
+struct BackgroundBuild {
+    std::thread thread;
+    std::atomic<bool> cancel{false};
+    ~BackgroundBuild() { Stop(); }
+    void Wait() {
+        if (thread.joinable()) thread.join();
+    }
+    void Stop() {
+        cancel = true;
+        if (thread.joinable()) thread.join();
+        cancel = false;
+    }
+};
+BackgroundBuild& Background() {
+    static BackgroundBuild build;
+    return build;
 }
 
 }  // namespace
@@ -488,6 +512,21 @@ std::shared_ptr<const AudioClip> SoundLibrary::MergeMusic() {
     static std::shared_ptr<const AudioClip> clip;
     return Cached(clip, MergeLoop);
 }
+
+void SoundLibrary::BuildAllInBackground(std::function<void()> ready) {
+    BackgroundBuild& build = Background();
+    build.Stop();
+    build.thread = std::thread([&build, ready = std::move(ready)] {
+        for (int i = 0; i < kSoundCount && !build.cancel; ++i) Clip(static_cast<SoundType>(i));
+        if (!build.cancel) RoomMusic();
+        if (!build.cancel) MergeMusic();
+        if (!build.cancel) Engine::MainThread::Post(ready);
+    });
+}
+
+void SoundLibrary::StopBackgroundBuild() { Background().Stop(); }
+
+void SoundLibrary::WaitForBackgroundBuild() { Background().Wait(); }
 
 void SoundLibrary::BuildAll() {
     for (int i = 0; i < kSoundCount; ++i) Clip(static_cast<SoundType>(i));

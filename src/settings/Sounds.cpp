@@ -1,5 +1,7 @@
 #include "src/settings/Sounds.h"
 
+#include "src/settings/SoundLibrary.h"
+
 #include "src/core/Events.h"
 #include "src/core/StatesManager.h"
 #include "src/settings/SoundsManager.h"
@@ -23,6 +25,7 @@ void Sounds::Subscribe() {
 }
 
 void Sounds::OnDestroy() {
+    SoundLibrary::StopBackgroundBuild();
     Events::PlaySound.Remove(this, &Sounds::OnPlaySound);
     Events::StopSound.Remove(this, &Sounds::OnStopSound);
     Events::MergeState.Remove(this, &Sounds::OnMergeState);

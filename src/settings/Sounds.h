@@ -37,6 +37,8 @@ public:
     // Null for a value that names no sound.
     Engine::AudioSource* SourceOf(SoundType type) const;
     Node* RoomMusicNode() const;
+    // Plays the current state's music (when music is on); for tracks whose clip arrived late.
+    void PlayStateMusic() { OnMusicChangeState(); }
 
 private:
     void OnPlaySound(SoundType type);

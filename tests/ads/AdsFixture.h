@@ -64,7 +64,6 @@ protected:
     static constexpr const char* kBannerUnit = "test-banner";
 
     AdsFixture() {
-        ResetAds();
         Engine::ServicesConfig config;
         config.interstitialAdUnit = kInterstitialUnit;
         config.rewardedAdUnit = kRewardedUnit;
@@ -80,15 +79,6 @@ protected:
         scene->CreateObject("services")->AddComponent<Engine::ServicesDriver>();
     }
 
-    ~AdsFixture() override {
-        Engine::HttpClient::WaitForWorkers();
-        scene.reset();  // the wrapper leaves the network while it is still installed
-        Engine::AdNetwork::Install(nullptr);
-        Engine::RemoteConfig::Install(nullptr);
-        Engine::ServicesConfig::SetCurrent({});
-        ResetAds();
-    }
-
     // Worker threads finished, then one frame: their continuations have run.
     void Settle() {
         Engine::HttpClient::WaitForWorkers();
@@ -102,15 +92,6 @@ protected:
             if (line.find("\"service\":\"" + service + "\",\"event\":\"" + event + "\"") != std::string::npos)
                 found.push_back(line);
         return found;
-    }
-
-    static void ResetAds() {
-        Managers::ShowAdManager::ResetForTests();
-        LiveOpsConfig::ResetForTests();
-        AnalyticsController::ResetForTests();
-        ProgressionAnalytics::ResetForTests();
-        SocialActivation::ResetForTests();
-        InternetTimeManager::ResetForTests();
     }
 
     TestAdNetwork* network = nullptr;

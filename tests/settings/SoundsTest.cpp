@@ -17,6 +17,7 @@
 #include "src/core/StatesManager.h"
 #include "src/progress/PrefKeys.h"
 #include "src/settings/HapticsManager.h"
+#include "src/settings/SoundLibrary.h"
 #include "src/settings/Sounds.h"
 #include "src/settings/SoundsManager.h"
 #include "src/settings/SoundsObject.h"
@@ -71,7 +72,8 @@ protected:
         SoundsManager::Initialize();
         sounds = Entities::BuildSoundsObject(scene);
         sounds->Subscribe();
-        Run(1);  // every source has started
+        SoundLibrary::WaitForBackgroundBuild();
+        Run(1);  // the clips are in and every source has started
     }
     void TearDown() override {
         scene.Clear();

@@ -1,15 +1,17 @@
 #pragma once
-// The base of game tests: a fresh scene with every process-wide piece of state reset around it.
+// The base of game tests: a fresh scene with every process-wide piece of state reset around it
+// (ResetProcessState, before and after the test).
 //
 //   class RoomTest : public Tavorin::Testing::GameFixture {};
 //   TEST_F(RoomTest, ...) { auto* o = scene->CreateUIObject("room"); ...; RunFrames(2); }
 //
-// Each test gets (and leaves behind): fixed-step time (Time::kFixedStep a frame, the manual clock
+// Each test gets: fixed-step time (Time::kFixedStep a frame, the manual clock
 // advancing with it) starting at kNow local time (UTC, no offset); an empty temporary data folder
 // (also where analytics.jsonl is written); empty preferences in memory; an empty hub; the
 // game-state machine and every static manager that start-up initialises reset; the local outside
 // services; no tweens; no queued main-thread work; English as the platform language; no pending
 // raw input on a 750 x 1334 screen; the real assets folder; and `log`, a capture of every log line.
+// What it changes is reset once its scene is gone.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+// Tests of this fixture use these headers without naming them.
 #include "engine/FileTestSupport.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -26,6 +29,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/input/RawInput.h"
+#include "engine/net/HttpClient.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AnalyticsRecorder.h"
@@ -47,6 +51,7 @@
 #include "src/progress/EnergyManager.h"
 #include "src/progress/InternetTimeManager.h"
 #include "src/settings/SoundsManager.h"
+#include "support/ProcessState.h"
 
 namespace Tavorin::Testing {
 
@@ -71,13 +76,9 @@ protected:
     }
 
     ~GameFixture() override {
-        scene.reset();  // components remove their handlers while the hub still has them
-        Engine::Analytics::Install(nullptr);
-        Engine::AdNetwork::Install(nullptr);
-        Engine::RemoteConfig::Install(nullptr);
-        Engine::PlatformLanguage::SetOverride({});
+        Engine::HttpClient::WaitForWorkers();  // a worker may still reach into the scene
+        scene.reset();                         // components remove their handlers while the hub still has them
         ResetProcessState();
-        Engine::Storage::SetDataPath({});
     }
 
     // Runs whole frames of Time::kFixedStep.
@@ -101,35 +102,6 @@ protected:
     Engine::Testing::LogCapture log;
     Engine::Testing::TempFolder folder;
     std::unique_ptr<Engine::Scene> scene;
-
-private:
-    static void ResetProcessState() {
-        Engine::Time::Reset();
-        Engine::Clock::Reset();
-        Engine::Prefs::ResetForTests();
-        Engine::TweenManager::Reset();
-        Engine::MainThread::Clear();
-        Engine::Input::Reset();
-        Engine::RawInput::Clear();
-        Engine::RawInput::screenSize = Engine::Canvas::kReferenceResolution;
-        Engine::Gestures::Reset();
-        Engine::Assets::SetRoot({});
-        Events::ResetForTests();
-        Strings::ResetForTests();
-        Managers::StatesManager::ResetForTests();
-        Managers::ApplicationManager::ResetForTests();
-        // What start-up initialises; a subsystem whose manager joins start-up adds its reset here.
-        Managers::DataManager::ResetForTests();
-        Managers::EnergyManager::ResetForTests();
-        Managers::SoundsManager::ResetForTests();
-        Managers::LevelManager::ResetForTests();
-        Managers::ShowAdManager::ResetForTests();
-        LiveOpsConfig::ResetForTests();
-        AnalyticsController::ResetForTests();
-        ProgressionAnalytics::ResetForTests();
-        SocialActivation::ResetForTests();
-        InternetTimeManager::ResetForTests();
-    }
 };
 
 }  // namespace Tavorin::Testing

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "support/ProcessState.h"
 
 using namespace Engine;
 
@@ -15,7 +16,7 @@ namespace {
 
 struct ClipAnimationTest : ::testing::Test {
     void SetUp() override {
-        Time::Reset();
+        Tavorin::Testing::ResetProcessState();
         object = scene.CreateObject("badge");
         object->transform()->SetLocalPosition({1, 2, 0});
         object->transform()->SetLocalScale({2, 2, 2});

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "support/ProcessState.h"
 
 using namespace Engine;
 
@@ -14,7 +15,7 @@ namespace {
 
 struct SkeletalAnimationTest : ::testing::Test {
     void SetUp() override {
-        Time::Reset();
+        Tavorin::Testing::ResetProcessState();
         SkeletonData::Register("critter", {
                                               {"walk", 1.0f,
                                                [](SkeletonPose& p, float t) {

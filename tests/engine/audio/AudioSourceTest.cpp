@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "support/ProcessState.h"
 
 using namespace Engine;
 
@@ -43,11 +44,8 @@ std::shared_ptr<const AudioClip> Silence(const char* name, float seconds) {
 }
 
 struct AudioSourceTest : ::testing::Test {
-    void SetUp() override {
-        Time::Reset();
-        AudioDevice::Install(nullptr);
-    }
-    void TearDown() override { AudioDevice::Install(nullptr); }
+    void SetUp() override { Tavorin::Testing::ResetProcessState(); }
+    void TearDown() override { Tavorin::Testing::ResetProcessState(); }
     AudioSource* MakeSource(float clipSeconds, bool loop = false) {
         auto* s = scene.CreateObject("speaker")->AddComponent<AudioSource>();
         s->clip = Silence("beep", clipSeconds);

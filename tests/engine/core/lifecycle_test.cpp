@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "support/ProcessState.h"
 
 using namespace Engine;
 
@@ -28,7 +29,7 @@ struct Recorder : Component {
 struct LifecycleTest : ::testing::Test {
     void SetUp() override {
         g_log.clear();
-        Time::Reset();
+        Tavorin::Testing::ResetProcessState();
     }
     Scene scene;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "support/ProcessState.h"
 
 using namespace Engine;
 
@@ -43,7 +44,7 @@ struct Runner : Component {
 };
 
 struct RoutineTest : ::testing::Test {
-    void SetUp() override { Time::Reset(); }
+    void SetUp() override { Tavorin::Testing::ResetProcessState(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene.Tick(Time::kFixedStep);
     }

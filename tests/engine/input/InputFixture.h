@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "support/ProcessState.h"
 
 namespace InputTest {
 
@@ -52,11 +53,7 @@ struct InputFixture : ::testing::Test {
     std::vector<std::string> log;
 
     InputFixture() {
-        Time::Reset();
-        RawInput::Clear();
-        RawInput::SetScreenSize({750, 1334});
-        Gestures::Reset();
-        Input::Reset();
+        Tavorin::Testing::ResetProcessState();  // also a 750 x 1334 screen
         scene.render = false;
         GameObject* cam = scene.CreateObject("camera");
         cam->tag = "MainCamera";
@@ -69,8 +66,8 @@ struct InputFixture : ::testing::Test {
         events = scene.CreateObject("events")->AddComponent<EventSystem>();
     }
     ~InputFixture() override {
-        RawInput::Clear();
-        Gestures::Reset();
+        scene.Clear();
+        Tavorin::Testing::ResetProcessState();
     }
 
     // An image of the given screen rectangle (bottom-left corner and size), under `parent`.

@@ -7,6 +7,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/net/HttpClient.h"
 #include "support/LocalHttpServer.h"
+#include "support/ProcessState.h"
 
 using namespace Engine;
 using Tests::LocalHttpServer;
@@ -15,11 +16,7 @@ namespace {
 
 class HttpClientTest : public testing::Test {
 protected:
-    void TearDown() override {
-        HttpClient::WaitForWorkers();
-        MainThread::Clear();
-        Network::SetOffline(false);
-    }
+    void TearDown() override { Tavorin::Testing::ResetProcessState(); }
 };
 
 TEST_F(HttpClientTest, HeadReadsHeadersInLowerCase) {

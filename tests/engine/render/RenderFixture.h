@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "support/ProcessState.h"
 
 namespace RenderTest {
 
@@ -24,11 +25,14 @@ struct RenderFixture : ::testing::Test {
     Canvas* canvas = nullptr;
 
     RenderFixture() {
-        Time::Reset();
-        RawInput::SetScreenSize({750, 1334});
+        Tavorin::Testing::ResetProcessState();  // also a 750 x 1334 screen
         scene.render = false;
         canvasObject = scene.CreateUIObject("ui.canvas");
         canvas = canvasObject->AddComponent<Canvas>();
+    }
+    ~RenderFixture() override {
+        scene.Clear();
+        Tavorin::Testing::ResetProcessState();
     }
 
     // An interface object whose rectangle covers [x, x + w] x [y, y + h] pixels from the bottom-left

@@ -4,7 +4,10 @@
 namespace RenderTest {
 namespace {
 
-TEST(RenderSpritesTest, FindsShapesEmojiAndReportsUnknownNamesOnce) {
+// Failed names are remembered for the whole process: each test starts from a reset.
+struct RenderSpritesTest : RenderFixture {};
+
+TEST_F(RenderSpritesTest, FindsShapesEmojiAndReportsUnknownNamesOnce) {
     int warnings = 0;
     auto previous =
         Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
@@ -29,7 +32,7 @@ TEST(RenderSpritesTest, FindsShapesEmojiAndReportsUnknownNamesOnce) {
     EXPECT_FLOAT_EQ(circle->AlphaAt({0, 0}), 0);
 }
 
-TEST(RenderSpritesTest, GeneratedSpriteKeepsItsPointerWhenRemade) {
+TEST_F(RenderSpritesTest, GeneratedSpriteKeepsItsPointerWhenRemade) {
     const Sprite* a =
         Sprites::Generate("test-gradient", 4, 2, [](int x, int) { return Color(x / 3.0f, 0, 0, 1); });
     ASSERT_NE(a, nullptr);

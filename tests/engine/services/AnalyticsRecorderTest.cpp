@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/services/AnalyticsRecorder.h"
 #include "support/LocalHttpServer.h"
+#include "support/ProcessState.h"
 
 namespace Engine {
 namespace {
@@ -27,12 +28,13 @@ std::vector<std::string> Lines(const std::string& text) {
 class AnalyticsRecorderTest : public testing::Test {
 protected:
     void SetUp() override {
+        Tavorin::Testing::ResetProcessState();
         Clock::SetManual(true);
         CivilTime t;
         t.year = 2026, t.month = 12, t.day = 29, t.hour = 10, t.millisecond = 250;
         Clock::SetUtcNow(Clock::FromCivil(t));
     }
-    void TearDown() override { Clock::Reset(); }
+    void TearDown() override { Tavorin::Testing::ResetProcessState(); }
 
     std::string Path() const { return folder / "analytics.jsonl"; }
     std::vector<std::string> FileLines() const { return Lines(folder.Read("analytics.jsonl")); }

@@ -8,6 +8,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/services/LocalRemoteConfig.h"
 #include "support/LocalHttpServer.h"
+#include "support/ProcessState.h"
 
 namespace Engine {
 namespace {
@@ -18,10 +19,7 @@ using Tests::LocalHttpServer;
 
 class RemoteConfigTest : public testing::Test {
 protected:
-    void TearDown() override {
-        HttpClient::WaitForWorkers();
-        MainThread::Clear();
-    }
+    void TearDown() override { Tavorin::Testing::ResetProcessState(); }
     // One frame after the workers are done: every continuation has run.
     static void Settle() {
         HttpClient::WaitForWorkers();

@@ -8,6 +8,7 @@
 #include "engine/services/PlatformServices.h"
 #include "engine/services/ServicesConfig.h"
 #include "engine/storage/Storage.h"
+#include "support/ProcessState.h"
 
 namespace Engine {
 namespace {
@@ -23,10 +24,7 @@ std::optional<ServicesConfig> ParseText(const std::string& text) {
 
 class ServicesConfigTest : public testing::Test {
 protected:
-    void TearDown() override {
-        Assets::SetRoot({});
-        ServicesConfig::SetCurrent({});
-    }
+    void TearDown() override { Tavorin::Testing::ResetProcessState(); }
 };
 
 TEST_F(ServicesConfigTest, TheShippedFileConfiguresEveryService) {
