@@ -1,7 +1,11 @@
 #include "app/automation/ScriptRunner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -230,6 +234,35 @@ bool ScriptRunner::Expect(const ScriptCommand& cmd) {
     return false;
 }
 
+// Some line of analytics.jsonl has every KEY=VALUE pair among its top-level fields (a value that
+// is not a string compares as its JSON text: mission_id=3, is_tutorial=false).
+bool ScriptRunner::AnalyticsHas(const std::vector<std::string>& pairs, std::string& why) {
+    std::string content;
+    if (!Engine::Storage::ReadFile(Engine::Storage::PathInData("analytics.jsonl"), content)) {
+        why = "analytics.jsonl does not exist";
+        return false;
+    }
+    std::string wanted;
+    for (const std::string& pair : pairs) {
+        if (pair.find('=') == std::string::npos) return Fail("expect analytics KEY=VALUE ...");
+        wanted += (wanted.empty() ? "" : ", ") + pair;
+    }
+    std::istringstream lines(content);
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_object()) continue;
+        const bool all = std::all_of(pairs.begin(), pairs.end(), [&](const std::string& pair) {
+            const size_t eq = pair.find('=');
+            const auto field = event.find(pair.substr(0, eq));
+            if (field == event.end()) return false;
+            return (field->is_string() ? field->get<std::string>() : field->dump()) == pair.substr(eq + 1);
+        });
+        if (all) return true;
+    }
+    why = "no analytics line has " + wanted;
+    return false;
+}
+
 // True when the condition holds; otherwise `why` says what was seen.
 bool ScriptRunner::Check(const std::vector<std::string>& a, std::string& why) {
     const std::string& what = a[0];
@@ -287,6 +320,7 @@ bool ScriptRunner::Check(const std::vector<std::string>& a, std::string& why) {
         why = a[1] + " exists";
         return !Engine::Storage::Exists(Engine::Storage::PathInData(a[1]));
     }
+    if (what == "analytics") return AnalyticsHas({a.begin() + 1, a.end()}, why);
     return Fail("unknown expectation");
 }
 

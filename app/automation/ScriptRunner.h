@@ -42,6 +42,7 @@ private:
     bool Step(const struct ScriptCommand& cmd);
     bool Expect(const ScriptCommand& cmd);
     bool Check(const std::vector<std::string>& args, std::string& why);
+    bool AnalyticsHas(const std::vector<std::string>& pairs, std::string& why);
     Engine::GameObject* ActiveObject(const std::string& path, std::string& why);
     bool PointFor(const std::string& target, Engine::Vector2& out);
     void Press(Engine::Vector2 p);

@@ -55,8 +55,8 @@ void LayeredLiquid::DrawBand(DrawContext& context, const Matrix4& m, Rect r, flo
         indices_.insert(indices_.end(), {k, k + 1, k + 3, k, k + 3, k + 2});
     }
     const Texture* texture = mask ? mask->texture.get() : nullptr;
-    context.DrawTriangles(m, positions_.data(), uvs_.data(), static_cast<int>(positions_.size()), indices_.data(),
-                          static_cast<int>(indices_.size()), texture, color);
+    context.DrawTriangles(m, positions_.data(), uvs_.data(), static_cast<int>(positions_.size()),
+                          indices_.data(), static_cast<int>(indices_.size()), texture, color);
 }
 
 void LayeredLiquid::Draw(DrawContext& context) {

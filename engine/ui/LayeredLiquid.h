@@ -17,8 +17,8 @@ namespace Engine {
 class LayeredLiquid : public Graphic {
 public:
     struct Layer {
-        float amount = 0;          // the layer's share of the fill, in level units
-        float density = 0;         // scales the layer's opacity (1 = its colour's own alpha)
+        float amount = 0;   // the layer's share of the fill, in level units
+        float density = 0;  // scales the layer's opacity (1 = its colour's own alpha)
         Color color = Color::clear();
         float bubblesOpacity = 0;  // the foam line along the layer's top edge
     };

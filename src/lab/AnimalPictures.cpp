@@ -18,25 +18,25 @@ namespace {
 
 // Indexed by AnimalType value; None shows the hatching chick.
 constexpr std::array<AnimalPictures::Species, 19> kSpecies{{
-    {"emoji:1F423", "emoji:1F423", false},  // None
-    {"emoji:1F436", "emoji:1F415", false},  // Dog
-    {"emoji:1F431", "emoji:1F408", false},  // Cat
-    {"emoji:1F424", "emoji:1F413", false},  // Chicken
-    {"emoji:1F9AD", "emoji:1F9AD", true},   // Seal
-    {"emoji:1F434", "emoji:1F40E", false},  // Horse
-    {"emoji:1F430", "emoji:1F407", false},  // Rabbit
+    {"emoji:1F423", "emoji:1F423", false},                 // None
+    {"emoji:1F436", "emoji:1F415", false},                 // Dog
+    {"emoji:1F431", "emoji:1F408", false},                 // Cat
+    {"emoji:1F424", "emoji:1F413", false},                 // Chicken
+    {"emoji:1F9AD", "emoji:1F9AD", true},                  // Seal
+    {"emoji:1F434", "emoji:1F40E", false},                 // Horse
+    {"emoji:1F430", "emoji:1F407", false},                 // Rabbit
     {"emoji:1F43B", "emoji:1F43B-200D-2744-FE0F", false},  // Bear
-    {"emoji:1F426", "emoji:1F99C", false},  // Bird
-    {"emoji:1F439", "emoji:1F439", true},   // Hamster
-    {"emoji:1F437", "emoji:1F416", false},  // Pig
-    {"emoji:1F98C", "emoji:1F98C", true},   // Deer
-    {"emoji:1F42E", "emoji:1F404", false},  // Cow
-    {"emoji:1F432", "emoji:1F409", false},  // Dragon
-    {"emoji:1F995", "emoji:1F996", false},  // Dinosaur
-    {"emoji:1F40A", "emoji:1F40A", true},   // Crocodile
-    {"emoji:1F999", "emoji:1F999", true},   // Llama
-    {"emoji:1F98A", "emoji:1F98A", true},   // Fox
-    {"emoji:1F411", "emoji:1F40F", false},  // Sheep
+    {"emoji:1F426", "emoji:1F99C", false},                 // Bird
+    {"emoji:1F439", "emoji:1F439", true},                  // Hamster
+    {"emoji:1F437", "emoji:1F416", false},                 // Pig
+    {"emoji:1F98C", "emoji:1F98C", true},                  // Deer
+    {"emoji:1F42E", "emoji:1F404", false},                 // Cow
+    {"emoji:1F432", "emoji:1F409", false},                 // Dragon
+    {"emoji:1F995", "emoji:1F996", false},                 // Dinosaur
+    {"emoji:1F40A", "emoji:1F40A", true},                  // Crocodile
+    {"emoji:1F999", "emoji:1F999", true},                  // Llama
+    {"emoji:1F98A", "emoji:1F98A", true},                  // Fox
+    {"emoji:1F411", "emoji:1F40F", false},                 // Sheep
 }};
 
 // Bilinear sample of a texture at u, v in 0..1 (v from the bottom), premultiplied by alpha so that

@@ -35,8 +35,8 @@ public:
     // The sprite `base` tinted (multiplied) by `tint`, with `badge` in its lower right corner and
     // `crown` on top; `base` itself when the tint is white and neither extra is given. Null when
     // `base` has no sprite; a missing extra is left out.
-    static const Engine::Sprite* Compose(const std::string& base, Engine::Color tint, const std::string& badge,
-                                         std::string_view crown = {});
+    static const Engine::Sprite* Compose(const std::string& base, Engine::Color tint,
+                                         const std::string& badge, std::string_view crown = {});
     // The formula's grown animal, with the formula's own tint and badge.
     static const Engine::Sprite* Grown(const FormulaData& formula);
     // `base` drawn in flat #9E9E9E, registered as `name`.

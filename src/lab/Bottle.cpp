@@ -100,6 +100,8 @@ void Bottle::OnButtonActive(ButtonType buttonType) {
     canSelect = BottleOf(buttonType) == type;
 }
 
-void Bottle::Reset() { canSelect = true; }
+void Bottle::Reset() {
+    canSelect = true;
+}
 
 }  // namespace Tavorin::Entities

@@ -3,10 +3,10 @@
 // tilts and pours (the stream starts once it is in place); released, it goes back to its rest
 // pose. A full main bottle sends every bottle back and locks them until the laboratory resets
 // them, or for 1.3 s after a wrong mixture.
+#include <functional>
+
 #include "src/core/Node.h"
 #include "src/lab/LabTypes.h"
-
-#include <functional>
 
 namespace Tavorin::Managers {
 class BottleManager;
@@ -23,9 +23,9 @@ public:
     // What the scene gives a bottle when it is created.
     struct Settings {
         BottleType type = BottleType::None;
-        Vector3 desPos;    // pouring pose above the main bottle
-        Vector3 desRot;    // local Euler angles, degrees
-        Engine::Color solidColor;  // its alpha is forced to kLiquidAlpha
+        Vector3 desPos;             // pouring pose above the main bottle
+        Vector3 desRot;             // local Euler angles, degrees
+        Engine::Color solidColor;   // its alpha is forced to kLiquidAlpha
         Node* solid = nullptr;      // the liquid drawn while pouring
         Node* fakeSolid = nullptr;  // the liquid drawn at rest
     };

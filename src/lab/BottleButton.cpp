@@ -11,7 +11,9 @@ void BottleButton::Awake() {
     Events::FullLiquid.Add(this, &BottleButton::RestartScale);
 }
 
-void BottleButton::Start() { animation = GetComponent<Engine::ClipAnimation>(); }
+void BottleButton::Start() {
+    animation = GetComponent<Engine::ClipAnimation>();
+}
 
 void BottleButton::OnDestroy() {
     Events::BottleStartScale.Remove(this, &BottleButton::OnStartScale);
@@ -31,7 +33,8 @@ void BottleButton::OnPointerUp() {
 void BottleButton::OnDown() {
     if (bottleScreen) bottleScreen->OnBottleButtonSelected(bottleType);
     // The tutorial's "button pressed" signal is the same for every bottle button.
-    Sequence({Delay(kHoldDelay), Complete([] { Events::OnUserButtonClick(ButtonType::Cute); }), Name(kHoldDelayName)});
+    Sequence({Delay(kHoldDelay), Complete([] { Events::OnUserButtonClick(ButtonType::Cute); }),
+              Name(kHoldDelayName)});
     Events::OnPlaySound(SoundType::ButtonClicked);
 }
 

@@ -135,11 +135,13 @@ void BottleScreen::OnCreatorState() {
     if (complete) complete->Deactivate();
     if (creatorPart) {
         creatorPart->Activate();
-        if (creatorPart->mainBottle && creatorPart->mainBottle->cell) creatorPart->mainBottle->cell->Deactivate();
+        if (creatorPart->mainBottle && creatorPart->mainBottle->cell)
+            creatorPart->mainBottle->cell->Deactivate();
     }
     if (formulaNotifi) formulaNotifi->gameObject()->SetActive(LevelManager::HasActiveFormula());
     ProgressionAnalytics::Progression(ProgressionAnalytics::Status::Start,
-                                      ProgressionAnalytics::LevelProgression(level), LevelManager::currentLevelName);
+                                      ProgressionAnalytics::LevelProgression(level),
+                                      LevelManager::currentLevelName);
     AnalyticsController::SendMissionStartedEvent("laboratory", "", "", false);
 }
 
@@ -158,7 +160,9 @@ void BottleScreen::SelectFormula() {
     if (level == 1) {
         FormulaData* manx = LevelManager::FindFormula(kManxKitty);
         LevelManager::selectedFormulaData = manx;
-        ShowFormula(manx, manx && manx->IsActivate() ? manx : LevelManager::FindFormula(FormulaData::kAlwaysUnlocked));
+        ShowFormula(manx, manx && manx->IsActivate()
+                              ? manx
+                              : LevelManager::FindFormula(FormulaData::kAlwaysUnlocked));
         return;
     }
     std::vector<FormulaData*> candidates;
@@ -167,14 +171,17 @@ void BottleScreen::SelectFormula() {
     if (candidates.empty())
         for (FormulaData* f : LevelManager::formulaDatas)
             if (f->IsActivate()) candidates.push_back(f);
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const FormulaData* a, const FormulaData* b) { return a->UnlockOrder() > b->UnlockOrder(); });
+    std::stable_sort(candidates.begin(), candidates.end(), [](const FormulaData* a, const FormulaData* b) {
+        return a->UnlockOrder() > b->UnlockOrder();
+    });
     FormulaData* first = candidates.empty() ? nullptr : candidates.front();
     ShowFormula(first);
     LevelManager::selectedFormulaData = first;
 }
 
-void BottleScreen::ShowFormula(FormulaData* formula) { ShowFormula(formula, formula); }
+void BottleScreen::ShowFormula(FormulaData* formula) {
+    ShowFormula(formula, formula);
+}
 
 void BottleScreen::ShowFormula(FormulaData* guide, FormulaData* beside) {
     if (guideFormula) guideFormula->Activate();
@@ -193,7 +200,8 @@ void BottleScreen::OnPartAdded(BottleType type) {
     if (currentPart < 0 || currentPart >= static_cast<int>(parts.size())) return;
     Node* part = parts[static_cast<size_t>(currentPart)];
     if (Engine::GameObject* parent = part->gameObject()->parent()) parent->SetActive(true);
-    auto data = std::find_if(partDatas.begin(), partDatas.end(), [type](const PartData& d) { return d.type == type; });
+    auto data = std::find_if(partDatas.begin(), partDatas.end(),
+                             [type](const PartData& d) { return d.type == type; });
     if (data != partDatas.end()) part->SetSprite(data->sprite, false);
     if (currentPart > 0 && currentPart - 1 < static_cast<int>(pluses.size()))
         pluses[static_cast<size_t>(currentPart - 1)]->Activate();
@@ -221,7 +229,8 @@ void BottleScreen::OnCreateFailed() {
     createFail->SetFade(0);
     createFail->StopTweens(true, false);
     createFail->Sequence({createFail->Fade(kFailBlinkTime, 1), createFail->Fade(kFailBlinkTime, 0),
-                          createFail->Loops(kFailBlinks, Engine::LoopType::Restart), createFail->Complete([this] {
+                          createFail->Loops(kFailBlinks, Engine::LoopType::Restart),
+                          createFail->Complete([this] {
                               createFail->Deactivate();
                               HideSlots();
                           })});
@@ -239,9 +248,15 @@ void BottleScreen::Leave() {
     if (creatorPart) creatorPart->Deactivate();
 }
 
-void BottleScreen::OnMergeState() { Leave(); }
-void BottleScreen::OnMiniGameState() { Leave(); }
-void BottleScreen::OnRoomState() { SelectFormula(); }
+void BottleScreen::OnMergeState() {
+    Leave();
+}
+void BottleScreen::OnMiniGameState() {
+    Leave();
+}
+void BottleScreen::OnRoomState() {
+    SelectFormula();
+}
 
 void BottleScreen::OnFormulaUnlocked(FormulaData* formula) {
     if (LevelManager::GetCurrentLevel() <= 1) return;
@@ -258,34 +273,40 @@ void BottleScreen::OnBackButtonClicked() {
     StatesManager::ChangeState(State::Room);
     if (creatorPart) creatorPart->Deactivate();
     Deactivate();
-    AnalyticsController::SendUiInteractionEvent("click", "garden.button", "ui.canvas/bottle.select/garden.button");
+    AnalyticsController::SendUiInteractionEvent("click", "garden.button",
+                                                "ui.canvas/bottle.select/garden.button");
     AnalyticsController::SendMissionAbandonedEvent("laboratory", "", "", 0, false);
 }
 
 void BottleScreen::OnNextButtonClick() {
     Events::OnPlaySound(SoundType::ButtonClicked);
     StatesManager::ChangeState(State::Merge);
-    AnalyticsController::SendUiInteractionEvent("click", "next.button", "ui.canvas/bottle.select/next.button");
+    AnalyticsController::SendUiInteractionEvent("click", "next.button",
+                                                "ui.canvas/bottle.select/next.button");
     const FormulaData* formula = LevelManager::GetCurrentFormulaData();
     AnalyticsController::SendMissionCompletedEvent("laboratory", LevelManager::currentLevelName,
                                                    formula ? formula->nameId : std::string(), 0, false);
 }
 
 void BottleScreen::OnSettingButtonClicked() {
-    AnalyticsController::SendUiInteractionEvent("click", "button.settings", "ui.canvas/bottle.select/button.settings");
+    AnalyticsController::SendUiInteractionEvent("click", "button.settings",
+                                                "ui.canvas/bottle.select/button.settings");
 }
 
 void BottleScreen::OnFormulaButtonClicked() {
-    AnalyticsController::SendUiInteractionEvent("click", "button.formula", "ui.canvas/bottle.select/button.formula");
+    AnalyticsController::SendUiInteractionEvent("click", "button.formula",
+                                                "ui.canvas/bottle.select/button.formula");
     if (formulaPanel) formulaPanel->Activate();
 }
 
 void BottleScreen::CloseFormulaPanel() {
-    AnalyticsController::SendUiInteractionEvent("click", "close.button", "ui.canvas/panel.formula/close.button");
+    AnalyticsController::SendUiInteractionEvent("click", "close.button",
+                                                "ui.canvas/panel.formula/close.button");
     Attention(formulaButton, false);
     Events::OnPlaySound(SoundType::ButtonClicked);
     if (formulaPanel) formulaPanel->Deactivate();
-    if (Engine::Prefs::GetInt(PrefKeys::BuyFormulaTutorialDone, 0) == 1 && formulaArrow) formulaArrow->Deactivate();
+    if (Engine::Prefs::GetInt(PrefKeys::BuyFormulaTutorialDone, 0) == 1 && formulaArrow)
+        formulaArrow->Deactivate();
     Events::OnCloseFormulaPanel();
 }
 

@@ -46,7 +46,8 @@ bool ParseTypes(const Engine::JsonView& json, std::vector<BottleType>& types) {
         BottleType type = BottleType::None;
         if (!item.RequireEnum(type, kBottleTypeNames)) return false;
         if (type == BottleType::None) return item.Fail("None is not a bottle");
-        if (std::find(types.begin(), types.end(), type) != types.end()) return item.Fail("bottle listed twice");
+        if (std::find(types.begin(), types.end(), type) != types.end())
+            return item.Fail("bottle listed twice");
         types.push_back(type);
     }
     return true;
@@ -58,7 +59,8 @@ bool ParseInfos(const Engine::JsonView& json, std::vector<FormulaData::AnimalInf
     if (items.empty()) return json.Fail("animalInfos", "expected at least one fun fact");
     for (const Engine::JsonView& item : items) {
         FormulaData::AnimalInfo info;
-        if (!item.RequireString("title", info.title) || !item.RequireString("content", info.content)) return false;
+        if (!item.RequireString("title", info.title) || !item.RequireString("content", info.content))
+            return false;
         infos.push_back(std::move(info));
     }
     return true;
@@ -80,10 +82,16 @@ void FormulaData::Activate() {
     Events::OnFormulaUnlocked(this);
 }
 
-int FormulaData::UnlockOrder() const { return Engine::Prefs::GetInt(PrefKeys::UnlockOrder(name), 0); }
-void FormulaData::SetUnlockOrder(int order) { Engine::Prefs::SetInt(PrefKeys::UnlockOrder(name), order); }
+int FormulaData::UnlockOrder() const {
+    return Engine::Prefs::GetInt(PrefKeys::UnlockOrder(name), 0);
+}
+void FormulaData::SetUnlockOrder(int order) {
+    Engine::Prefs::SetInt(PrefKeys::UnlockOrder(name), order);
+}
 
-bool FormulaData::IsMergeDone() const { return Engine::Prefs::GetInt(PrefKeys::MergeDone(name), 0) == 1; }
+bool FormulaData::IsMergeDone() const {
+    return Engine::Prefs::GetInt(PrefKeys::MergeDone(name), 0) == 1;
+}
 
 void FormulaData::MergeDone() {
     Engine::Prefs::SetInt(PrefKeys::MergeDone(name), 1);
@@ -105,7 +113,8 @@ FormulaData::AnimalInfo FormulaData::GetCurrentInfo() {
     const std::string text = Strings::Get(infosId);
     const std::vector<std::string_view> facts = SplitDroppingEmpty(text, "///");
     if (facts.empty()) {
-        Engine::Log::Warning("FormulaData ", name, ": no fun fact under ", infosId, "; using the authored ones");
+        Engine::Log::Warning("FormulaData ", name, ": no fun fact under ", infosId,
+                             "; using the authored ones");
     } else {
         const int index = CurrentInfoIndex();
         SetCurrentInfoIndex(index + 1);
@@ -128,9 +137,10 @@ bool FormulaData::Parse(const Engine::JsonView& json, FormulaData& formula) {
     std::string imageName;
     if (!json.RequireEnum("formulaType", formula.formulaType, kFormulaTypeNames) ||
         !json.RequireString("name", formula.name) ||
-        !json.RequireEnum("animalType", formula.animalType, kAnimalTypeNames) || !ParseTypes(json, formula.types) ||
-        !json.RequireString("image", imageName) || !ParseInfos(json, formula.animalInfos) ||
-        !json.RequireString("nameId", formula.nameId) || !json.RequireString("infosId", formula.infosId))
+        !json.RequireEnum("animalType", formula.animalType, kAnimalTypeNames) ||
+        !ParseTypes(json, formula.types) || !json.RequireString("image", imageName) ||
+        !ParseInfos(json, formula.animalInfos) || !json.RequireString("nameId", formula.nameId) ||
+        !json.RequireString("infosId", formula.infosId))
         return false;
     if (formula.name.empty()) return json.Fail("name", "must not be empty");
     if (json.Has("imageTint") && !ParseHexColor(json.GetString("imageTint"), formula.imageTint))

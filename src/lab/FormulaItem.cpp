@@ -12,11 +12,16 @@ using Managers::LevelManager;
 
 const Engine::Sprite* FormulaItem::IconOf(BottleType type) const {
     switch (type) {
-        case BottleType::Happy: return happySprite;
-        case BottleType::Mind: return mindSprite;
-        case BottleType::Strength: return strengthSprite;
-        case BottleType::Lovely: return lovelySprite;
-        case BottleType::None: break;
+        case BottleType::Happy:
+            return happySprite;
+        case BottleType::Mind:
+            return mindSprite;
+        case BottleType::Strength:
+            return strengthSprite;
+        case BottleType::Lovely:
+            return lovelySprite;
+        case BottleType::None:
+            break;
     }
     return nullptr;
 }

@@ -35,12 +35,15 @@ namespace {
 
 constexpr const char* kManxKitty = "Manx kitty";
 
-bool IsOfType(const FormulaData* f, FormulaType type) { return f->formulaType == type; }
+bool IsOfType(const FormulaData* f, FormulaType type) {
+    return f->formulaType == type;
+}
 
 // Some formula of the class is unlocked and its animal not made yet.
 bool HasUnmade(FormulaType type) {
-    return std::any_of(LevelManager::formulaDatas.begin(), LevelManager::formulaDatas.end(),
-                       [type](const FormulaData* f) { return IsOfType(f, type) && f->IsActivate() && !f->IsMergeDone(); });
+    return std::any_of(
+        LevelManager::formulaDatas.begin(), LevelManager::formulaDatas.end(),
+        [type](const FormulaData* f) { return IsOfType(f, type) && f->IsActivate() && !f->IsMergeDone(); });
 }
 
 bool HasLocked(FormulaType type) {
@@ -51,14 +54,15 @@ bool HasLocked(FormulaType type) {
 // The first formula of `list` that can be unlocked by coins or a video: locked and not kept for
 // a daily reward.
 FormulaData* FirstOnOffer(const std::vector<FormulaData*>& list) {
-    auto it = std::find_if(list.begin(), list.end(), [](const FormulaData* f) { return !f->IsActivate() && !f->isDailyReward; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [](const FormulaData* f) { return !f->IsActivate() && !f->isDailyReward; });
     return it == list.end() ? nullptr : *it;
 }
 
 std::vector<FormulaData*> OfType(FormulaType type) {
     std::vector<FormulaData*> list;
-    std::copy_if(LevelManager::formulaDatas.begin(), LevelManager::formulaDatas.end(), std::back_inserter(list),
-                 [type](const FormulaData* f) { return IsOfType(f, type); });
+    std::copy_if(LevelManager::formulaDatas.begin(), LevelManager::formulaDatas.end(),
+                 std::back_inserter(list), [type](const FormulaData* f) { return IsOfType(f, type); });
     return list;
 }
 
@@ -103,18 +107,24 @@ void FormulaPanel::OnDestroy() {
 
 FormulaPanel::FormulaTypeButton* FormulaPanel::TabOf(FormulaType type) const {
     switch (type) {
-        case FormulaType::Normal: return normalButton;
-        case FormulaType::Rare: return rareButton;
-        case FormulaType::Legendary: return legendButton;
+        case FormulaType::Normal:
+            return normalButton;
+        case FormulaType::Rare:
+            return rareButton;
+        case FormulaType::Legendary:
+            return legendButton;
     }
     return normalButton;
 }
 
 Node* FormulaPanel::PageOf(FormulaType type) const {
     switch (type) {
-        case FormulaType::Normal: return parentNormalList;
-        case FormulaType::Rare: return parentRareList;
-        case FormulaType::Legendary: return parentLegendList;
+        case FormulaType::Normal:
+            return parentNormalList;
+        case FormulaType::Rare:
+            return parentRareList;
+        case FormulaType::Legendary:
+            return parentLegendList;
     }
     return parentNormalList;
 }
@@ -214,8 +224,13 @@ void FormulaPanel::OnEnable() {
     formulaDatas = LevelManager::formulaDatas;
     rareFormulas = OfType(FormulaType::Rare);
     legendFomulas = OfType(FormulaType::Legendary);
-    for (const Engine::Ref<FormulaItem>& item : formulaItems)
-        if (FormulaItem* live = item.Get()) gameObject()->scene()->Destroy(live->gameObject());
+    // Hidden at once, so that the pages lay out without them before they are gone.
+    for (const Engine::Ref<FormulaItem>& item : formulaItems) {
+        if (FormulaItem* live = item.Get()) {
+            live->gameObject()->SetActive(false);
+            gameObject()->scene()->Destroy(live->gameObject());
+        }
+    }
     formulaItems.clear();
     BuildItems(level);
     for (Node* content : {normalContent, rareContent, legendContent})
@@ -239,7 +254,8 @@ FormulaPanel::FormulaItem* FormulaPanel::AddItem(FormulaData* formula, Engine::G
 void FormulaPanel::BuildItems(int level) {
     Engine::GameObject* normal = normalContent ? normalContent->gameObject() : gameObject();
     if (level < 2) {
-        if (FormulaData* hamster = LevelManager::FindFormula(FormulaData::kAlwaysUnlocked)) AddItem(hamster, normal);
+        if (FormulaData* hamster = LevelManager::FindFormula(FormulaData::kAlwaysUnlocked))
+            AddItem(hamster, normal);
         FormulaData* manx = LevelManager::FindFormula(kManxKitty);
         if (level == 1 && manx && manx->IsActivate()) AddItem(manx, normal);
         return;
@@ -272,7 +288,8 @@ void FormulaPanel::OnFormulaTypeButtonClicked(FormulaType type) {
 
 void FormulaPanel::OnNewFormulaButtonClicked() {
     AnalyticsController::SendUiInteractionEvent(
-        "click", "new.formula.button", "ui.canvas/panel.formula/panel.details/normal.formula/new.formula.button");
+        "click", "new.formula.button",
+        "ui.canvas/panel.formula/panel.details/normal.formula/new.formula.button");
     Events::OnPlaySound(SoundType::ButtonClicked);
     if (!HasLocked(FormulaType::Normal)) {
         if (unlockNormalWarning) unlockNormalWarning->SetText(kOutOfFormula);
@@ -290,7 +307,8 @@ void FormulaPanel::OnNewFormulaButtonClicked() {
 
 void FormulaPanel::UnlockByGold() {
     AnalyticsController::SendUiInteractionEvent(
-        "click", "buy.formula.button", "ui.canvas/panel.formula/panel.details/rare.formula/buy.formula.button");
+        "click", "buy.formula.button",
+        "ui.canvas/panel.formula/panel.details/rare.formula/buy.formula.button");
     if (Managers::DataManager::Coin() < kRareFormulaPrice) {
         SetShown(notEnoughCoin, true);
         PlayAnimation(notEnoughCoin);
@@ -362,7 +380,8 @@ void FormulaPanel::CloseUnlockLegendPopup() {
 
 void FormulaPanel::OnGrowNowButtonClicked() {
     FormulaData* formula = LevelManager::selectedFormulaData;
-    AnalyticsController::SendUiInteractionEvent("click", "grow.now.button", "ui.canvas/panel.formula/grow.now.button");
+    AnalyticsController::SendUiInteractionEvent("click", "grow.now.button",
+                                                "ui.canvas/panel.formula/grow.now.button");
     if (StatesManager::currentState == State::Room) {
         Events::OnPlaySound(SoundType::ButtonClicked);
         Deactivate();

@@ -42,7 +42,8 @@ public:
     using FormulaTypeButton = Screens::Elements::FormulaTypeButton;
 
     // The tabs are wired when the panel is created.
-    FormulaPanel(FormulaTypeButton* normalButton, FormulaTypeButton* rareButton, FormulaTypeButton* legendButton);
+    FormulaPanel(FormulaTypeButton* normalButton, FormulaTypeButton* rareButton,
+                 FormulaTypeButton* legendButton);
 
     // Set with the scene: the prefab every listed formula is copied from.
     std::string formulaItemTemplate;

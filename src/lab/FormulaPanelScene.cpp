@@ -13,12 +13,13 @@
 #include "src/core/Button.h"
 #include "src/core/Strings.h"
 #include "src/core/UIShow.h"
+#include "src/lab/DisabledCover.h"
 #include "src/lab/FormulaItem.h"
 #include "src/lab/FormulaPanel.h"
 #include "src/lab/FormulaTypeButton.h"
 #include "src/lab/LabContent.h"
-#include "src/lab/RowLayout.h"
 #include "src/lab/LabSceneParts.h"
+#include "src/lab/RowLayout.h"
 #include "src/lab/ScrollGrid.h"
 #include "src/lab/UnlockLegendFormulaPopup.h"
 
@@ -45,11 +46,13 @@ constexpr float kPageTop = -214;
 constexpr const char* kTabSkeleton = "legend.tab";
 constexpr const char* kTabShine = "shine";
 
-Node* AsNode(GameObject* object) { return object->AddComponent<Node>(); }
+Node* AsNode(GameObject* object) {
+    return object->AddComponent<Node>();
+}
 
 // The recipe row: four icons of `icon` size with "+" signs between, centred or from the left.
-void AddRecipeRow(LabBuilder& b, FormulaItem* item, GameObject* row, float icon, float plusWidth, int plusSize,
-                  bool centred) {
+void AddRecipeRow(LabBuilder& b, FormulaItem* item, GameObject* row, float icon, float plusWidth,
+                  int plusSize, bool centred) {
     item->parentSolid = AsNode(row);
     row->AddComponent<Screens::Elements::RowLayout>()->centred = centred;
     for (int i = 0; i < 4; ++i) {
@@ -57,17 +60,26 @@ void AddRecipeRow(LabBuilder& b, FormulaItem* item, GameObject* row, float icon,
         b.Picture(slot, "emoji:1F60A");
         item->solidItems.push_back(AsNode(slot));
         if (i == 3) break;
-        GameObject* plus = b.Object("plus." + std::to_string(i), row, {0.5f, 0.5f}, {0, 2}, {plusWidth, icon});
+        GameObject* plus =
+            b.Object("plus." + std::to_string(i), row, {0.5f, 0.5f}, {0, 2}, {plusWidth, icon});
         b.Words(plus, "+", plusSize, true, Look::kSubtleText);
         item->pluses.push_back(AsNode(plus));
     }
     for (const Look::Trait& trait : Look::kTraits) {
         const Engine::Sprite* sprite = Engine::Sprites::Get(trait.symbol);
         switch (trait.bottle) {
-            case BottleType::Happy: item->happySprite = sprite; break;
-            case BottleType::Mind: item->mindSprite = sprite; break;
-            case BottleType::Strength: item->strengthSprite = sprite; break;
-            default: item->lovelySprite = sprite; break;
+            case BottleType::Happy:
+                item->happySprite = sprite;
+                break;
+            case BottleType::Mind:
+                item->mindSprite = sprite;
+                break;
+            case BottleType::Strength:
+                item->strengthSprite = sprite;
+                break;
+            default:
+                item->lovelySprite = sprite;
+                break;
         }
     }
 }
@@ -90,7 +102,7 @@ GameObject* BuildCardItem(Engine::Scene& scene, GameObject* parent) {
     auto* item = card->AddComponent<FormulaItem>();
     AddPicture(b, item, card, {0, 34}, 132);
     GameObject* row = b.Object("recipe", card, {0.5f, 0.5f}, {0, -82}, {kCellSize.x - 12, 40});
-    AddRecipeRow(b, item, row, 38, 14, 24, true);
+    AddRecipeRow(b, item, row, 34, 12, 22, true);
     GameObject* tick = b.Object("selected", card, {1, 1}, {-26, -26}, {44, 44});
     b.Picture(tick, "emoji:2705");
     item->selected = AsNode(tick);
@@ -103,8 +115,8 @@ GameObject* BuildCardItem(Engine::Scene& scene, GameObject* parent) {
 // One tab: a coloured rounded panel with the rarity's name and a notification dot. The legendary
 // tab draws its panel as its first child, a gently swaying skeletal graphic, so that greying it
 // tints that child.
-FormulaTypeButton* BuildTab(LabBuilder& b, GameObject* row, const char* name, float x, FormulaType type, Color color,
-                            const char* labelKey) {
+FormulaTypeButton* BuildTab(LabBuilder& b, GameObject* row, const char* name, float x, FormulaType type,
+                            Color color, const char* labelKey) {
     constexpr Vector2 kSize{204, 84};
     GameObject* tab = b.Object(name, row, {0.5f, 0.5f}, {x, 0}, kSize);
     const bool legend = type == FormulaType::Legendary;
@@ -113,16 +125,17 @@ FormulaTypeButton* BuildTab(LabBuilder& b, GameObject* row, const char* name, fl
     if (legend) {
         b.Picture(tab, "white-square", Color(1, 1, 1, 0), true);
         if (!Engine::SkeletonData::Find(kTabSkeleton)) {
-            Engine::SkeletonData::Register(kTabSkeleton, {{kTabShine, 1.8f, [](Engine::SkeletonPose& pose, float t) {
-                                                              pose.Scale("", 1 + 0.025f * std::sin(t * 2 * Engine::kPi));
-                                                          }}});
+            Engine::SkeletonData::Register(kTabSkeleton,
+                                           {{kTabShine, 1.8f, [](Engine::SkeletonPose& pose, float t) {
+                                                 pose.Scale("", 1 + 0.025f * std::sin(t * 2 * Engine::kPi));
+                                             }}});
         }
         auto* shine = face->AddComponent<Engine::SkeletalAnimation>();
         shine->SetSkeletonData(kTabSkeleton);
         shine->SetAnimation(0, kTabShine, true);
     }
-    b.Words(b.Object("text", tab, {0.5f, 0.5f}, {0, 0}, {kSize.x - 12, kSize.y}), Strings::Get(labelKey), 26, true,
-            Color::white())
+    b.Words(b.Object("text", tab, {0.5f, 0.5f}, {0, 0}, {kSize.x - 12, kSize.y}), Strings::Get(labelKey), 26,
+            true, Color::white())
         ->wordWrap = false;
     b.Dot("notifi", tab)->SetActive(false);
     auto* button = tab->AddComponent<FormulaTypeButton>();
@@ -156,17 +169,19 @@ Page BuildPage(LabBuilder& b, GameObject* details, const char* name) {
 }
 
 // A caption with a picture after it ("NEW FORMULA  ⚡ 5").
-Button* ActionButton(LabBuilder& b, GameObject* page, const char* name, Color color, const std::string& caption,
-                     const char* picture, const std::string& amount) {
+Button* ActionButton(LabBuilder& b, GameObject* page, const char* name, Color color,
+                     const std::string& caption, const char* picture, const std::string& amount) {
     Button* button = b.TextButton(name, page, {0.5f, 1}, {0, -700}, kActionSize, color, caption, 30);
     GameObject* text = button->gameObject()->Find("text");
     const float textWidth = amount.empty() ? 300 : 280;
-    text->rectTransform()->Place({0.5f, 0.5f}, {amount.empty() ? 30.0f : -80.0f, 0}, {textWidth, kActionSize.y});
+    text->rectTransform()->Place({0.5f, 0.5f}, {amount.empty() ? 30.0f : -80.0f, 0},
+                                 {textWidth, kActionSize.y});
     const float iconX = amount.empty() ? -150 : 110;
     b.Picture(b.Object("icon", button->gameObject(), {0.5f, 0.5f}, {iconX, 0}, {52, 52}), picture);
     if (!amount.empty())
-        b.Words(b.Object("amount", button->gameObject(), {0.5f, 0.5f}, {142, 0}, {100, kActionSize.y}, {0, 0.5f}), amount,
-                32, true, Color::white(), Engine::TextAnchor::MiddleLeft);
+        b.Words(
+            b.Object("amount", button->gameObject(), {0.5f, 0.5f}, {142, 0}, {100, kActionSize.y}, {0, 0.5f}),
+            amount, 32, true, Color::white(), Engine::TextAnchor::MiddleLeft);
     return button;
 }
 
@@ -207,13 +222,20 @@ Button* CloseButton(LabBuilder& b, GameObject* parent, Vector2 anchor, Vector2 p
     GameObject* close = b.Object("close.button", parent, anchor, position, {Look::kTouch, Look::kTouch});
     b.Picture(close, "white-square", Color(1, 1, 1, 0), true);
     b.Picture(b.Object("circle", close, {0.5f, 0.5f}, {0, 0}, {76, 76}), "circle", circle);
+    GameObject* off = b.Object("off", close, {0.5f, 0.5f}, {0, 0}, {76, 76});
+    b.Picture(off, "circle", Look::kDisabled);
     b.Words(b.Object("cross", close, {0.5f, 0.5f}, {0, 2}, {76, 76}), "\u2715", 40, true, Look::kTitleStrip);
-    return b.PressButton(close, 0.9f);
+    Button* button = b.PressButton(close, 0.9f);
+    auto* follow = close->AddComponent<Screens::Elements::DisabledCover>();
+    follow->button = button;
+    follow->cover = off;
+    off->SetActive(false);
+    return button;
 }
 
 // The offer popup of a legendary formula.
 Screens::UnlockLegendFormulaPopup* BuildPopup(LabBuilder& b, GameObject* canvas, Button*& closeButton,
-                                               Button*& watchButton) {
+                                              Button*& watchButton) {
     GameObject* root = b.Stretched("unlock.legend", canvas);
     root->SetActive(false);
     auto* sorting = root->AddComponent<Engine::Canvas>();
@@ -227,8 +249,8 @@ Screens::UnlockLegendFormulaPopup* BuildPopup(LabBuilder& b, GameObject* canvas,
     GameObject* stand = b.Object("stand", panel, {0.5f, 0.5f}, {0, 110}, {400, 400});
     b.Picture(stand, LabContent::Glow(), Look::kLegendary.WithAlpha(0.55f));
     GameObject* preview = b.Object("preview", panel, {0.5f, 0.5f}, {0, 110}, {0, 0});
-    b.Words(b.Object("info", panel, {0.5f, 0.5f}, {0, -170}, {kSize.x - 80, 120}), Strings::Get("LEGEND_UNLOCK_INFO"),
-            32, true, Look::kText);
+    b.Words(b.Object("info", panel, {0.5f, 0.5f}, {0, -170}, {kSize.x - 80, 120}),
+            Strings::Get("LEGEND_UNLOCK_INFO"), 32, true, Look::kText);
     watchButton = b.TextButton("watch.button", panel, {0.5f, 0.5f}, {0, -330}, {440, 110}, Look::kMainButton,
                                Strings::Get("UNLOCK"), 40);
     GameObject* watchText = watchButton->gameObject()->Find("text");
@@ -236,9 +258,10 @@ Screens::UnlockLegendFormulaPopup* BuildPopup(LabBuilder& b, GameObject* canvas,
     b.Picture(b.Object("video", watchButton->gameObject(), {0.5f, 0.5f}, {-140, 0}, {70, 70}), "emoji:1F4FA");
 
     GameObject* flag = b.Object("flag", panel, {0.5f, 1}, {0, 10}, {480, 100});
-    b.Picture(b.Object("ribbon", flag, {0.5f, 0.5f}, {0, 0}, {480, 100}), LabBuilder::ColouredPanel(Look::kLegendary));
-    b.Words(b.Object("text", flag, {0.5f, 0.5f}, {0, 0}, {440, 100}), Strings::Get("RARITY_LEGENDARY"), 44, true,
-            Color::white());
+    b.Picture(b.Object("ribbon", flag, {0.5f, 0.5f}, {0, 0}, {480, 100}),
+              LabBuilder::ColouredPanel(Look::kLegendary));
+    b.Words(b.Object("text", flag, {0.5f, 0.5f}, {0, 0}, {440, 100}), Strings::Get("RARITY_LEGENDARY"), 44,
+            true, Color::white());
     b.Picture(b.Object("crown", flag, {0, 0.5f}, {10, 40}, {70, 70}), "emoji:1F451");
     Screens::UnlockLegendFormulaPopup::RegisterFlagSkeleton();
     auto* skeleton = flag->AddComponent<Engine::SkeletalAnimation>();
@@ -269,7 +292,8 @@ FormulaItem* BuildBadgeItem(LabBuilder& b, GameObject* badge) {
 }
 
 FormulaPanelParts BuildFormulaPanel(LabBuilder& b, GameObject* canvas) {
-    if (!Engine::Prefabs::Has(kFormulaItemPrefab)) Engine::Prefabs::Register(kFormulaItemPrefab, BuildCardItem);
+    if (!Engine::Prefabs::Has(kFormulaItemPrefab))
+        Engine::Prefabs::Register(kFormulaItemPrefab, BuildCardItem);
     Screens::UnlockLegendFormulaPopup::RegisterFlagSkeleton();
 
     GameObject* root = b.Stretched("panel.formula", canvas);
@@ -282,43 +306,51 @@ FormulaPanelParts BuildFormulaPanel(LabBuilder& b, GameObject* canvas) {
     GameObject* details = b.Panel("panel.details", root, {0.5f, 1}, {0, -Look::kTopBand}, kDetailsSize);
     details->rectTransform()->pivot = {0.5f, 1};
     details->AddComponent<UIAnimation::Scripts::UIShow>();
-    GameObject* title = b.Object("title", details, {0.5f, 1}, {0, -12}, {kDetailsSize.x - 24, kTitleHeight}, {0.5f, 1});
+    GameObject* title =
+        b.Object("title", details, {0.5f, 1}, {0, -12}, {kDetailsSize.x - 24, kTitleHeight}, {0.5f, 1});
     b.Picture(title, "rounded-panel", Look::kTitleStrip);
-    b.Words(b.Object("text", title, {0.5f, 0.5f}, {0, 0}, {420, kTitleHeight}), Strings::Get("FORMULAS"), 44, true,
-            Color::white());
+    b.Words(b.Object("text", title, {0.5f, 0.5f}, {0, 0}, {420, kTitleHeight}), Strings::Get("FORMULAS"), 44,
+            true, Color::white());
 
     GameObject* tabs = b.Object("buttons", details, {0.5f, 1}, {0, kTabY}, {kDetailsSize.x, 84});
-    FormulaTypeButton* normalTab = BuildTab(b, tabs, "normal.button", -216, FormulaType::Normal, Look::kNormal, "RARITY_NORMAL");
-    FormulaTypeButton* rareTab = BuildTab(b, tabs, "rare.button", 0, FormulaType::Rare, Look::kRare, "RARITY_RARE");
+    FormulaTypeButton* normalTab =
+        BuildTab(b, tabs, "normal.button", -216, FormulaType::Normal, Look::kNormal, "RARITY_NORMAL");
+    FormulaTypeButton* rareTab =
+        BuildTab(b, tabs, "rare.button", 0, FormulaType::Rare, Look::kRare, "RARITY_RARE");
     FormulaTypeButton* legendTab =
         BuildTab(b, tabs, "legend.button", 216, FormulaType::Legendary, Look::kLegendary, "RARITY_LEGENDARY");
 
     const Page normal = BuildPage(b, details, "normal.formula");
     const Page rare = BuildPage(b, details, "rare.formula");
     const Page legend = BuildPage(b, details, "legend.formula");
-    Button* newFormula = ActionButton(b, normal.root, "new.formula.button", Look::kMainButton,
-                                      Strings::Get("NEW_FORMULA"), "emoji:26A1", std::to_string(Entities::FormulaPanel::kNewFormulaEnergy));
-    Button* buy = ActionButton(b, rare.root, "buy.formula.button", Look::kSecondaryButton, Strings::Get("FORMULA_BUY"),
-                               "emoji:1FA99", std::to_string(Entities::FormulaPanel::kRareFormulaPrice));
-    Button* video = ActionButton(b, legend.root, "legend.formula.unlock", Look::kMainButton, Strings::Get("UNLOCK"),
-                                 "emoji:1F4FA", "");
+    Button* newFormula =
+        ActionButton(b, normal.root, "new.formula.button", Look::kMainButton, Strings::Get("NEW_FORMULA"),
+                     "emoji:26A1", std::to_string(Entities::FormulaPanel::kNewFormulaEnergy));
+    Button* buy =
+        ActionButton(b, rare.root, "buy.formula.button", Look::kSecondaryButton, Strings::Get("FORMULA_BUY"),
+                     "emoji:1FA99", std::to_string(Entities::FormulaPanel::kRareFormulaPrice));
+    Button* video = ActionButton(b, legend.root, "legend.formula.unlock", Look::kMainButton,
+                                 Strings::Get("UNLOCK"), "emoji:1F4FA", "");
     Text* energyWarning = Warning(b, normal.root, "warning", "");
     Text* coinWarning = Warning(b, rare.root, "not.enough.coin", Strings::Get("NOT_ENOUGH_GOLD"));
     Node* coinAnim = CoinSpend(b, rare.root);
 
-    Button* growNow = b.TextButton("grow.now.button", root, {0.5f, 1},
-                                   {0, -(Look::kTopBand + kDetailsSize.y - 26 - 55)}, {440, 110}, Look::kMainButton,
-                                   Strings::Get("GROW_NOW"), 40);
-    Button* close = CloseButton(b, root, {0.5f, 1}, {kDetailsSize.x / 2 - 58, -(Look::kTopBand + 12 + kTitleHeight / 2)},
-                                Color::white());
+    Button* growNow =
+        b.TextButton("grow.now.button", root, {0.5f, 1}, {0, -(Look::kTopBand + kDetailsSize.y - 26 - 55)},
+                     {440, 110}, Look::kMainButton, Strings::Get("GROW_NOW"), 40);
+    Button* close =
+        CloseButton(b, root, {0.5f, 1}, {kDetailsSize.x / 2 - 58, -(Look::kTopBand + 12 + kTitleHeight / 2)},
+                    Color::white());
+    b.FollowInteractions(growNow, {440, 110});
 
     GameObject* pointNew = b.Pointer("tutorial.new.formula", normal.root, {0.5f, 1}, {170, -760}, 0);
     GameObject* pointItem = b.Pointer("tutorial.item.formula", normal.root, {0.5f, 1}, {60, -230}, 0);
-    GameObject* pointGrow = b.Pointer("tutorial.grow.now", root, {0.5f, 1},
-                                      {160, -(Look::kTopBand + kDetailsSize.y + 10)}, 0);
+    GameObject* pointGrow =
+        b.Pointer("tutorial.grow.now", root, {0.5f, 1}, {160, -(Look::kTopBand + kDetailsSize.y + 10)}, 0);
     GameObject* pointRare = b.Pointer("tutorial.rare.button", tabs, {0.5f, 0.5f}, {60, -60}, 0);
     GameObject* pointBuy = b.Pointer("tutorial.unlock.by.coin", rare.root, {0.5f, 1}, {170, -760}, 0);
-    for (GameObject* pointer : {pointNew, pointItem, pointGrow, pointRare, pointBuy}) pointer->SetActive(false);
+    for (GameObject* pointer : {pointNew, pointItem, pointGrow, pointRare, pointBuy})
+        pointer->SetActive(false);
 
     FormulaPanelParts parts;
     Button* watch = nullptr;

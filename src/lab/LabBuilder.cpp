@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "src/core/Button.h"
+#include "src/lab/DisabledCover.h"
 
 namespace Tavorin::Data {
 
@@ -28,7 +29,8 @@ GameObject* LabBuilder::Stretched(const std::string& name, GameObject* parent) {
     return object;
 }
 
-Engine::Image* LabBuilder::Picture(GameObject* object, const Engine::Sprite* sprite, Color color, bool raycastTarget) {
+Engine::Image* LabBuilder::Picture(GameObject* object, const Engine::Sprite* sprite, Color color,
+                                   bool raycastTarget) {
     auto* image = object->AddComponent<Engine::Image>();
     image->sprite = sprite;
     image->color = color;
@@ -38,12 +40,13 @@ Engine::Image* LabBuilder::Picture(GameObject* object, const Engine::Sprite* spr
     return image;
 }
 
-Engine::Image* LabBuilder::Picture(GameObject* object, const std::string& sprite, Color color, bool raycastTarget) {
+Engine::Image* LabBuilder::Picture(GameObject* object, const std::string& sprite, Color color,
+                                   bool raycastTarget) {
     return Picture(object, Engine::Sprites::Get(sprite), color, raycastTarget);
 }
 
-Engine::Label* LabBuilder::Words(GameObject* object, const std::string& text, int fontSize, bool bold, Color color,
-                                 Engine::TextAnchor alignment) {
+Engine::Label* LabBuilder::Words(GameObject* object, const std::string& text, int fontSize, bool bold,
+                                 Color color, Engine::TextAnchor alignment) {
     auto* label = object->AddComponent<Engine::Label>();
     label->text = text;
     label->fontSize = fontSize;
@@ -78,7 +81,8 @@ void LabBuilder::PressFeedback(Button* button, float pressedScale) {
 Button* LabBuilder::TextButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                                Vector2 size, Color color, const std::string& caption, int fontSize) {
     GameObject* root = Panel(name, parent, anchor, position, size, color);
-    Words(Object("text", root, {0.5f, 0.5f}, {0, 0}, {size.x - 24, size.y}), caption, fontSize, true, Color::white());
+    Words(Object("text", root, {0.5f, 0.5f}, {0, 0}, {size.x - 24, size.y}), caption, fontSize, true,
+          Color::white());
     return PressButton(root);
 }
 
@@ -88,6 +92,13 @@ GameObject* LabBuilder::OffCover(GameObject* button, Vector2 size) {
     // Under the caption and the picture: right after the shadow and the face.
     off->SetSiblingIndex(2);
     return off;
+}
+
+void LabBuilder::FollowInteractions(Button* button, Vector2 size) {
+    auto* follow = button->gameObject()->AddComponent<Screens::Elements::DisabledCover>();
+    follow->button = button;
+    follow->cover = OffCover(button->gameObject(), size);
+    follow->cover->SetActive(false);
 }
 
 GameObject* LabBuilder::Dot(const std::string& name, GameObject* parent) {

@@ -46,16 +46,19 @@ struct Trait {
     ButtonType button;
     Color color;
     const char* symbol;
-    const char* name;      // of its objects: "bottle.happy", "button.cute"
+    const char* name;  // of its objects: "bottle.happy", "button.cute"
     const char* buttonName;
     const char* labelKey;  // the button's caption
 };
 inline constexpr std::array<Trait, 4> kTraits{{
-    {BottleType::Happy, ButtonType::Cute, Color::Hex(0xFFD23F), "emoji:1F60A", "happy", "cute", "BOTTLE_CUTE"},
-    {BottleType::Mind, ButtonType::Smart, Color::Hex(0x3FA7FF), "emoji:1F4A1", "mind", "smart", "BOTTLE_SMART"},
+    {BottleType::Happy, ButtonType::Cute, Color::Hex(0xFFD23F), "emoji:1F60A", "happy", "cute",
+     "BOTTLE_CUTE"},
+    {BottleType::Mind, ButtonType::Smart, Color::Hex(0x3FA7FF), "emoji:1F4A1", "mind", "smart",
+     "BOTTLE_SMART"},
     {BottleType::Strength, ButtonType::Strength, Color::Hex(0xFF6B3F), "emoji:1F4AA", "strength", "strength",
      "BOTTLE_STRENGTH"},
-    {BottleType::Lovely, ButtonType::Love, Color::Hex(0xFF7EB9), "emoji:1F497", "lovely", "love", "BOTTLE_LOVE"},
+    {BottleType::Lovely, ButtonType::Love, Color::Hex(0xFF7EB9), "emoji:1F497", "lovely", "love",
+     "BOTTLE_LOVE"},
 }};
 }  // namespace LabLook
 
@@ -63,7 +66,8 @@ struct LabBuilder {
     Engine::Scene& scene;
 
     Engine::GameObject* Object(const std::string& name, Engine::GameObject* parent, Engine::Vector2 anchor,
-                               Engine::Vector2 position, Engine::Vector2 size, Engine::Vector2 pivot = {0.5f, 0.5f});
+                               Engine::Vector2 position, Engine::Vector2 size,
+                               Engine::Vector2 pivot = {0.5f, 0.5f});
     // Fills the parent.
     Engine::GameObject* Stretched(const std::string& name, Engine::GameObject* parent);
     // Emoji keep their aspect; "rounded-panel" and "rounded-box" draw sliced.
@@ -72,19 +76,23 @@ struct LabBuilder {
     Engine::Image* Picture(Engine::GameObject* object, const Engine::Sprite* sprite,
                            Engine::Color color = Engine::Color::white(), bool raycastTarget = false);
     Engine::Label* Words(Engine::GameObject* object, const std::string& text, int fontSize, bool bold,
-                         Engine::Color color, Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
+                         Engine::Color color,
+                         Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
     // A white rounded panel over its shadow; the panel itself takes the hits.
     Engine::GameObject* Panel(const std::string& name, Engine::GameObject* parent, Engine::Vector2 anchor,
-                              Engine::Vector2 position, Engine::Vector2 size, Engine::Color color = Engine::Color::white());
+                              Engine::Vector2 position, Engine::Vector2 size,
+                              Engine::Color color = Engine::Color::white());
     // Shrinks while pressed.
     Button* PressButton(Engine::GameObject* object, float pressedScale = 0.92f);
     static void PressFeedback(Button* button, float pressedScale = 0.92f);
     // A coloured rounded button with a bold white caption and a shadow.
     Button* TextButton(const std::string& name, Engine::GameObject* parent, Engine::Vector2 anchor,
-                       Engine::Vector2 position, Engine::Vector2 size, Engine::Color color, const std::string& caption,
-                       int fontSize = 40);
+                       Engine::Vector2 position, Engine::Vector2 size, Engine::Color color,
+                       const std::string& caption, int fontSize = 40);
     // The grey cover named "off" of a button that cannot be used yet, drawn under its caption.
     Engine::GameObject* OffCover(Engine::GameObject* button, Engine::Vector2 size);
+    // The same cover, shown by itself whenever the button is not interactable.
+    void FollowInteractions(Button* button, Engine::Vector2 size);
     // A red notification dot named `name` at the top right corner of `parent`.
     Engine::GameObject* Dot(const std::string& name, Engine::GameObject* parent);
     // A pointing hand that bobs to show where to tap.

@@ -49,7 +49,9 @@ void RegisterOnce(const std::string& name, Engine::Prefab prefab) {
     if (!Engine::Prefabs::Has(name)) Engine::Prefabs::Register(name, std::move(prefab));
 }
 
-std::string NameOf(const Engine::Sprite* sprite) { return sprite ? sprite->name : std::string(); }
+std::string NameOf(const Engine::Sprite* sprite) {
+    return sprite ? sprite->name : std::string();
+}
 
 // A world object showing a picture `diameter` units wide.
 GameObject* WorldPicture(Scene& scene, const std::string& name, GameObject* parent, const std::string& sprite,
@@ -160,7 +162,8 @@ void LabContent::Register() {
         RegisterOnce(std::string(stage.prefab),
                      StagePrefab(std::string(stage.prefab), std::string(stage.sprite), stage.size));
     RegisterOnce(std::string(kCellModel), BuildLabCell);
-    AnimalPictures::Silhouette(std::string(Managers::LevelManager::kLockAnimalSprite), std::string(kLockPicture));
+    AnimalPictures::Silhouette(std::string(Managers::LevelManager::kLockAnimalSprite),
+                               std::string(kLockPicture));
 }
 
 void LabContent::RegisterAnimal(const FormulaData& formula, const LevelData* level) {

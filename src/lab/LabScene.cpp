@@ -16,13 +16,13 @@
 #include "src/lab/BottleButton.h"
 #include "src/lab/BottleManager.h"
 #include "src/lab/BottleScreen.h"
-#include "src/lab/RowLayout.h"
 #include "src/lab/CreatedCell.h"
 #include "src/lab/CreatorPart.h"
 #include "src/lab/FormulaPanel.h"
 #include "src/lab/LabContent.h"
 #include "src/lab/LabSceneParts.h"
 #include "src/lab/MainBottle.h"
+#include "src/lab/RowLayout.h"
 
 namespace Tavorin {
 
@@ -61,10 +61,14 @@ constexpr float kFlaskFloor = 8;
 constexpr float kFlaskFullMark = 150;
 constexpr float kFlaskBodyCentre = 78;
 
-Node* AsNode(GameObject* object) { return object->AddComponent<Node>(); }
+Node* AsNode(GameObject* object) {
+    return object->AddComponent<Node>();
+}
 
 // Height above the flask's centre of a height given in flask pixels, for a flask `height` tall.
-float FlaskY(float pixels, float height) { return (pixels - kFlaskHeight / 2) / kFlaskHeight * height; }
+float FlaskY(float pixels, float height) {
+    return (pixels - kFlaskHeight / 2) / kFlaskHeight * height;
+}
 
 const Engine::Sprite* Background() {
     constexpr int kHeight = 64;
@@ -99,8 +103,8 @@ struct Builder {
         screen->backButton = b.PressButton(back);
         screen->backButton->pointerClick.Add([s = screen] { s->OnBackButtonClicked(); });
 
-        GameObject* formula = b.Panel("button.formula", root, {1, 1}, {-Look::kMargin - 52, kTopRowY}, {104, 104},
-                                      Look::kMainButton);
+        GameObject* formula = b.Panel("button.formula", root, {1, 1}, {-Look::kMargin - 52, kTopRowY},
+                                      {104, 104}, Look::kMainButton);
         b.OffCover(formula, {104, 104});
         b.Picture(b.Object("icon", formula, {0.5f, 0.5f}, {0, 0}, {70, 70}), "emoji:1F9EA");
         screen->formulaNotifi = AsNode(b.Dot("notifi", formula));
@@ -108,7 +112,8 @@ struct Builder {
         screen->formulaButton = b.PressButton(formula);
         screen->formulaButton->pointerClick.Add([s = screen] { s->OnFormulaButtonClicked(); });
 
-        GameObject* badge = b.Panel("selected.formula", root, {1, 1}, {-Look::kMargin - 104 - 16 - 48, kTopRowY}, {96, 96});
+        GameObject* badge =
+            b.Panel("selected.formula", root, {1, 1}, {-Look::kMargin - 104 - 16 - 48, kTopRowY}, {96, 96});
         screen->selectedFormulaItem = Data::BuildBadgeItem(b, badge);
     }
 
@@ -145,8 +150,9 @@ struct Builder {
         Liquid(b, solid, liquid, Engine::Image::OriginTop, 0.5f);
         solid->SetActive(false);
         b.Picture(b.Stretched("glass", object), "flask", Look::kGlass);
-        b.Picture(b.Object("symbol", object, {0.5f, 0.5f}, {0, FlaskY(kFlaskBodyCentre, kBottleSize.y)}, {50, 50}),
-                  trait.symbol);
+        b.Picture(
+            b.Object("symbol", object, {0.5f, 0.5f}, {0, FlaskY(kFlaskBodyCentre, kBottleSize.y)}, {50, 50}),
+            trait.symbol);
         const bool left = column < 2;
         Entities::Bottle::Settings settings;
         settings.type = trait.bottle;
@@ -162,8 +168,8 @@ struct Builder {
         GameObject* object = b.Panel(std::string("button.") + trait.buttonName, parent, {0.5f, 0},
                                      {kColumns[column], kButtonsY}, kButtonSize, trait.color);
         b.Picture(b.Object("symbol", object, {0.5f, 0.5f}, {0, 18}, {62, 62}), trait.symbol);
-        b.Words(b.Object("text", object, {0.5f, 0.5f}, {0, -36}, {kButtonSize.x - 12, 40}), Strings::Get(trait.labelKey),
-                28, true, Look::kText);
+        b.Words(b.Object("text", object, {0.5f, 0.5f}, {0, -36}, {kButtonSize.x - 12, 40}),
+                Strings::Get(trait.labelKey), 28, true, Look::kText);
         Attention(object, 0.1f);
         auto* button = object->AddComponent<Screens::Elements::BottleButton>(trait.bottle);
         LabBuilder::PressFeedback(button);
@@ -191,10 +197,12 @@ struct Builder {
         // The surface glint climbs kPlaneHeight local units per unit of level: its space is scaled
         // so that this matches the liquid.
         const float perLevel = liquid->heightPerLevel * kMainSize.y;
-        GameObject* planeSpace = b.Object("plane.space", object, {0.5f, 0}, {0, kFlaskFloor / kFlaskHeight * kMainSize.y}, {0, 0});
+        GameObject* planeSpace =
+            b.Object("plane.space", object, {0.5f, 0}, {0, kFlaskFloor / kFlaskHeight * kMainSize.y}, {0, 0});
         const float scale = perLevel / Entities::MainBottle::kPlaneHeight;
         planeSpace->transform()->SetLocalScale({scale, scale, 1});
-        GameObject* plane = b.Object("plane.effect", planeSpace, {0.5f, 0.5f}, {0, 0}, {66 / scale, 12 / scale});
+        GameObject* plane =
+            b.Object("plane.effect", planeSpace, {0.5f, 0.5f}, {0, 0}, {66 / scale, 12 / scale});
         b.Picture(plane, Data::LabContent::Glow(), Color(1, 1, 1, 0.8f));
 
         Engine::ParticleSystem* focus = Particles("focus", object, {0, bodyY});
@@ -221,7 +229,8 @@ struct Builder {
         cell->cellParent = cellObject;
 
         b.Picture(b.Stretched("glass", object), "flask", Look::kGlass);
-        GameObject* line = b.Object("line", object, {0.5f, 0.5f}, {0, FlaskY(kFlaskFullMark, kMainSize.y)}, {96, 8});
+        GameObject* line =
+            b.Object("line", object, {0.5f, 0.5f}, {0, FlaskY(kFlaskFullMark, kMainSize.y)}, {96, 8});
         b.Picture(line, "rounded-box", Color::Hex(0xFF5A5F));
 
         Engine::ParticleSystem* buff = Particles("buff", object, {0, bodyY});
@@ -280,8 +289,8 @@ struct Builder {
 
     void Complete() {
         GameObject* complete = b.Panel("complete", root, {0.5f, 0}, {0, 330}, {560, 120});
-        b.Words(b.Object("text", complete, {0.5f, 0.5f}, {0, 0}, {400, 70}), Strings::Get("LAB_CELL_CREATED"), 44, true,
-                Look::kText);
+        b.Words(b.Object("text", complete, {0.5f, 0.5f}, {0, 0}, {400, 70}), Strings::Get("LAB_CELL_CREATED"),
+                44, true, Look::kText);
         b.Picture(b.Object("sparkle.left", complete, {0, 0.5f}, {56, 0}, {64, 64}), "emoji:2728");
         b.Picture(b.Object("sparkle.right", complete, {1, 0.5f}, {-56, 0}, {64, 64}), "emoji:2728");
         b.Pointer("pointer", complete, {0.5f, 0}, {0, -62}, 180);
@@ -294,10 +303,12 @@ struct Builder {
         auto* group = banner->AddComponent<Engine::CanvasGroup>();
         group->alpha = 0;
         group->blocksRaycasts = false;
-        b.Picture(b.Object("shadow", banner, {0.5f, 0.5f}, {0, -6}, {620, 120}), "rounded-panel", Look::kShadow);
-        b.Picture(b.Object("face", banner, {0.5f, 0.5f}, {0, 0}, {620, 120}), "rounded-panel", Look::kWarning);
-        b.Words(b.Object("text", banner, {0.5f, 0.5f}, {0, 0}, {580, 120}), Strings::Get("LAB_WRONG_MIX"), 38, true,
-                Color::white());
+        b.Picture(b.Object("shadow", banner, {0.5f, 0.5f}, {0, -6}, {620, 120}), "rounded-panel",
+                  Look::kShadow);
+        b.Picture(b.Object("face", banner, {0.5f, 0.5f}, {0, 0}, {620, 120}), "rounded-panel",
+                  Look::kWarning);
+        b.Words(b.Object("text", banner, {0.5f, 0.5f}, {0, 0}, {580, 120}), Strings::Get("LAB_WRONG_MIX"), 38,
+                true, Color::white());
         banner->SetActive(false);
         screen->createFail = AsNode(banner);
     }
@@ -314,9 +325,10 @@ struct Builder {
     void ChooseFormulaHint() {
         GameObject* hint = b.Stretched("tutorial.choose.formula", root);
         b.Picture(hint, "white-square", Color(0, 0, 0, 0.35f), true);
-        GameObject* bubble = b.Panel("bubble", hint, {1, 1}, {-Look::kMargin - 230, kGuideY - 150}, {460, 110});
-        b.Words(b.Object("text", bubble, {0.5f, 0.5f}, {0, 0}, {420, 110}), Strings::Get("LAB_CHOOSE_FORMULA"), 30, true,
-                Look::kText);
+        GameObject* bubble =
+            b.Panel("bubble", hint, {1, 1}, {-Look::kMargin - 230, kGuideY - 132}, {460, 100});
+        b.Words(b.Object("text", bubble, {0.5f, 0.5f}, {0, 0}, {420, 100}),
+                Strings::Get("LAB_CHOOSE_FORMULA"), 30, true, Look::kText);
         b.Pointer("pointer", hint, {1, 1}, {-Look::kMargin - 52, kTopRowY - 84}, 0);
         auto* close = hint->AddComponent<Button>();
         close->pointerClick.Add([s = screen] { s->OnCloseTutorialChooseFormula(); });

@@ -9,6 +9,8 @@ bool LabTutorial::IsTutorialEnabled() {
     return tutorialsSwitch == 1;
 }
 
-void LabTutorial::ResetForTests() { tutorialsSwitch = kUnread; }
+void LabTutorial::ResetForTests() {
+    tutorialsSwitch = kUnread;
+}
 
 }  // namespace Tavorin::Data

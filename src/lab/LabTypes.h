@@ -14,8 +14,10 @@ enum class BottleType : int32_t { Happy = 0, Mind = 1, Strength = 2, Lovely = 3,
 // The laboratory buttons a tutorial step can address: the formula button and the four bottle buttons.
 enum class ButtonType : int32_t { Formula = 0, Cute = 1, Smart = 2, Strength = 3, Love = 4 };
 
-inline constexpr std::array<std::string_view, 5> kBottleTypeNames{"Happy", "Mind", "Strength", "Lovely", "None"};
-inline constexpr std::array<std::string_view, 5> kButtonTypeNames{"Formula", "Cute", "Smart", "Strength", "Love"};
+inline constexpr std::array<std::string_view, 5> kBottleTypeNames{"Happy", "Mind", "Strength", "Lovely",
+                                                                  "None"};
+inline constexpr std::array<std::string_view, 5> kButtonTypeNames{"Formula", "Cute", "Smart", "Strength",
+                                                                  "Love"};
 
 // The bottle a button pours: Cute -> Happy, Smart -> Mind, Strength -> Strength, Love -> Lovely;
 // the formula button pours none.
@@ -56,8 +58,8 @@ enum class AnimalType : int32_t {
 
 inline constexpr std::array<std::string_view, 3> kFormulaTypeNames{"Normal", "Rare", "Legendary"};
 inline constexpr std::array<std::string_view, 19> kAnimalTypeNames{
-    "None", "Dog",  "Cat",    "Chicken", "Seal",   "Horse",    "Rabbit",    "Bear",  "Bird", "Hamster",
-    "Pig",  "Deer", "Cow",    "Dragon",  "Dinosaur", "Crocodile", "Llama", "Fox",   "Sheep"};
+    "None", "Dog",  "Cat", "Chicken", "Seal",     "Horse",     "Rabbit", "Bear", "Bird", "Hamster",
+    "Pig",  "Deer", "Cow", "Dragon",  "Dinosaur", "Crocodile", "Llama",  "Fox",  "Sheep"};
 
 // The member name ("Dog"); "None" for a value outside the enumeration.
 constexpr std::string_view NameOf(AnimalType type) {

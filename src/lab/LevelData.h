@@ -8,7 +8,7 @@
 // "animGrowthNew" (prefabs of the animal's growth animation, plain and with the extension;
 // "growth:" + name and "growth.new:" + name by default).
 //
-// Templates are prefab names (Engine::Prefabs). A stage prefab's root carries a
+// Templates are prefab names (Engine::Prefabs). A stage prefab's root carries an
 // Entities::MergeNode with the stage's collision radius; a growth animation's root carries an
 // Engine::ClipAnimation whose first clip is the growth, and children named "bg" and "7" (the
 // animal).

@@ -52,12 +52,20 @@ void LevelManager::Load(std::vector<Data::LevelData> levels, std::vector<Data::F
     Keep(formulas, formulas_, formulaDatas, "formula");
 }
 
-int LevelManager::GetCurrentLevel() { return Engine::Prefs::GetInt(PrefKeys::CurrentLevel, 0); }
+int LevelManager::GetCurrentLevel() {
+    return Engine::Prefs::GetInt(PrefKeys::CurrentLevel, 0);
+}
 
-void LevelManager::LevelComplete() { Engine::Prefs::SetInt(PrefKeys::CurrentLevel, GetCurrentLevel() + 1); }
+void LevelManager::LevelComplete() {
+    Engine::Prefs::SetInt(PrefKeys::CurrentLevel, GetCurrentLevel() + 1);
+}
 
-Data::LevelData* LevelManager::GetCurrentLevelData() { return FindLevel(currentLevelName); }
-Data::FormulaData* LevelManager::GetCurrentFormulaData() { return FindFormula(currentLevelName); }
+Data::LevelData* LevelManager::GetCurrentLevelData() {
+    return FindLevel(currentLevelName);
+}
+Data::FormulaData* LevelManager::GetCurrentFormulaData() {
+    return FindFormula(currentLevelName);
+}
 
 bool LevelManager::HasActiveFormula() {
     return std::any_of(formulaDatas.begin(), formulaDatas.end(),

@@ -66,7 +66,8 @@ bool MainBottle::CanPour(BottleType type) const {
 
 void MainBottle::OnBottleSelected(BottleType type) {
     if (!CanPour(type)) return;
-    Sequence({Delay(kDelayIncrease), Complete([this, type] { StartPouring(type); }), Name(kDelayIncreaseName)});
+    Sequence(
+        {Delay(kDelayIncrease), Complete([this, type] { StartPouring(type); }), Name(kDelayIncreaseName)});
 }
 
 void MainBottle::StartPouring(BottleType type) {
@@ -93,8 +94,12 @@ void MainBottle::StopPouring() {
     canIncrease = false;
 }
 
-void MainBottle::OnBottleDeselected(BottleType) { StopPouring(); }
-void MainBottle::OnNextBottleTutorial() { StopPouring(); }
+void MainBottle::OnBottleDeselected(BottleType) {
+    StopPouring();
+}
+void MainBottle::OnNextBottleTutorial() {
+    StopPouring();
+}
 
 void MainBottle::IncreaseAmount() {
     if (!liquid || liquid->layers.empty()) return;
@@ -154,7 +159,8 @@ void MainBottle::IncreaseAmount() {
 
 void MainBottle::ActiveCell() {
     const Data::LevelData* level = Managers::LevelManager::GetCurrentLevelData();
-    if (!level) Engine::Log::Error("MainBottle: no level named \"", Managers::LevelManager::currentLevelName, "\"");
+    if (!level)
+        Engine::Log::Error("MainBottle: no level named \"", Managers::LevelManager::currentLevelName, "\"");
     if (cell) {
         cell->CreateModel(level ? level->cellModel : std::string(Data::LabContent::kCellModel));
         cell->SetScale(0);

@@ -1,6 +1,6 @@
 #pragma once
-// The root component of a merge-tree stage's model: a world object drawn one unit of diameter per
-// two units of `size`, so that the cell's collision sphere and its picture agree.
+// The root component of a merge-tree stage's model: a world object whose picture is 2 x `size`
+// units across, so that the cell's collision sphere and its picture agree.
 #include "src/core/Node.h"
 
 namespace Tavorin::Entities {

@@ -1,7 +1,8 @@
 #pragma once
 // A page of the formula panel: lays out the active children of `content` in rows of `columns`
 // cells, in sibling order (a single short row is centred), and scrolls them up and down by
-// dragging, with a hint in place of an empty page. The content's anchored Y is the scroll position: 0 shows the top.
+// dragging, with a hint in place of an empty page. The content's anchored Y is the scroll position: 0 shows
+// the top.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerEvents.h"

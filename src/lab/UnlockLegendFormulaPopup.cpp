@@ -29,14 +29,13 @@ void UnlockLegendFormulaPopup::OnEnable() {
 void UnlockLegendFormulaPopup::RegisterFlagSkeleton() {
     if (Engine::SkeletonData::Find(kFlagSkeleton)) return;
     Engine::SkeletonData::Register(
-        kFlagSkeleton,
-        {{kFlyIn, 0.6f,
-          [](Engine::SkeletonPose& pose, float t) {
-              pose.Move("", {0, 260 * (1 - Engine::Evaluate(Engine::Ease::OutBounce, t)), 0});
-          }},
-         {kIdle, 2.4f, [](Engine::SkeletonPose& pose, float t) {
-              pose.Rotate("", {0, 0, 2.5f * std::sin(t * 2 * Engine::kPi)});
-          }}});
+        kFlagSkeleton, {{kFlyIn, 0.6f,
+                         [](Engine::SkeletonPose& pose, float t) {
+                             pose.Move("", {0, 260 * (1 - Engine::Evaluate(Engine::Ease::OutBounce, t)), 0});
+                         }},
+                        {kIdle, 2.4f, [](Engine::SkeletonPose& pose, float t) {
+                             pose.Rotate("", {0, 0, 2.5f * std::sin(t * 2 * Engine::kPi)});
+                         }}});
 }
 
 }  // namespace Tavorin::Screens

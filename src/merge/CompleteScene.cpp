@@ -22,6 +22,7 @@ namespace Tavorin {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
+using Screens::CompleteScreen;
 namespace Look = MergeLook;
 
 namespace {
@@ -52,11 +53,12 @@ const Engine::Sprite* Dial() {
         const float r = std::hypot(dx, dy);
         const float coverage = std::clamp(kDialRadius - 1 - r, 0.0f, 1.0f) *
                                std::clamp(r - kDialRadius * kDialInner, 0.0f, 1.0f);
-        if (coverage <= 0) return Color::clear();
         const float angle = DialAngle(dx, dy);
+        const float inRange = std::clamp(r * std::sin((CompleteScreen::kNeedleRange - std::fabs(angle)) * Engine::kDeg2Rad), 0.0f, 1.0f);
+        if (coverage <= 0 || inRange <= 0) return Color::clear();
         for (float limit : kZoneLimits)
             if (r * std::fabs(std::sin((angle - limit) * Engine::kDeg2Rad)) < 2) return Color::white().WithAlpha(coverage);
-        return ZoneColor(Screens::CompleteScreen::RewardForRotation(angle, 1000)).WithAlpha(coverage);
+        return ZoneColor(CompleteScreen::RewardForRotation(angle, 1000)).WithAlpha(coverage * inRange);
     });
 }
 
@@ -123,7 +125,7 @@ void BuildReward(MergeSceneKit& kit, GameObject* screenObject, Screens::Complete
 Button* RateButton(MergeSceneKit& kit, GameObject* frame, const char* name, const char* sprite, float x,
                    ParticleEffect** particle) {
     GameObject* object = kit.Object(name, frame, {0, 0.5f}, {x, 0}, {Look::kTouch, Look::kTouch});
-    Button* button = kit.IconButton(object, sprite, 60);
+    Button* button = kit.IconButton(object, sprite, 60, Color::Hex(0xEEF4FC));
     GameObject* burst = kit.Object("burst", object, {0.5f, 0.5f}, {0, 0}, {10, 10});
     auto* particles = kit.Burst(burst, Engine::Sprites::Get(sprite), 8, 44, {220, 420}, 0.8f);
     particles->gravity = {0, -500, 0};

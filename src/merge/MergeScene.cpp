@@ -37,11 +37,11 @@ namespace {
 
 // The stage's own space is scaled and lowered to leave room for the interface above and below
 // the play area, seen by the orthographic camera of the merge state.
-constexpr float kStageScale = 0.85f;
-constexpr float kStageY = -0.07f;
+constexpr float kStageScale = 0.8f;
+constexpr float kStageY = -0.2f;
 // The play area in the stage's space; its width is fitted to the screen at each round.
-constexpr Vector2 kPlayAreaSize{6, 9.5f};
-constexpr Vector2 kPlayAreaCentre{0, 0.65f};
+constexpr Vector2 kPlayAreaSize{6, 9.4f};
+constexpr Vector2 kPlayAreaCentre{0, 0.7f};
 constexpr int kCloudCount = 4;
 
 constexpr Color kBackdropTop = Color::Hex(0xDCEBFF);
@@ -198,11 +198,11 @@ void BuildTutorials(MergeSceneKit& kit, GameObject* screenObject, Screens::Merge
     merge->SetActive(false);
     screen->tutorialMerge = merge->AddComponent<Node>();
 
-    GameObject* faster = kit.Panel("tutorial.tap.faster", screenObject, {0, 0}, {Look::kMargin, 124}, {200, 120},
+    GameObject* faster = kit.Panel("tutorial.tap.faster", screenObject, {0, 0}, {Look::kMargin, 124}, {176, 120},
                                    {0, 0});
     faster->Find("face")->GetComponent<Engine::Image>()->raycastTarget = false;
-    GameObject* fasterText = kit.Object("text", faster, {0.5f, 0.5f}, {0, 0}, {180, 110});
-    kit.Words(fasterText, Strings::Get("MERGE_TUTORIAL_FASTER"), 24, true, Look::kText,
+    GameObject* fasterText = kit.Object("text", faster, {0.5f, 0.5f}, {0, 0}, {160, 110});
+    kit.Words(fasterText, Strings::Get("MERGE_TUTORIAL_FASTER"), 21, true, Look::kText,
               Engine::TextAnchor::MiddleCenter, true);
     Bob(faster, 6);
     faster->SetActive(false);
@@ -211,10 +211,11 @@ void BuildTutorials(MergeSceneKit& kit, GameObject* screenObject, Screens::Merge
 
 // The grow button with its bar towards the next banked cell and the banked count.
 void BuildGrowButton(MergeSceneKit& kit, GameObject* screenObject, Managers::MergeManager* manager) {
-    GameObject* bar = kit.Object("grow.progress", screenObject, {0.5f, 0}, {0, 256}, {300, 24}, {0.5f, 0});
-    kit.Picture(bar, "rounded-box", Color::white());
+    constexpr Vector2 kBar{300, 24};
+    GameObject* bar = kit.Object("grow.progress", screenObject, {0.5f, 0}, {0, 260}, kBar, {0.5f, 0});
+    kit.Picture(bar, MergeSceneKit::Pill(kBar), Color::white());
     GameObject* fill = kit.Stretched("fill", bar);
-    auto* fillImage = kit.Picture(fill, "rounded-box", Look::kGreen);
+    auto* fillImage = kit.Picture(fill, MergeSceneKit::Pill(kBar), Look::kGreen);
     fillImage->type = Engine::Image::Type::Filled;
     fillImage->fillMethod = Engine::Image::FillMethod::Horizontal;
     fillImage->fillOrigin = Engine::Image::OriginLeft;
@@ -225,10 +226,10 @@ void BuildGrowButton(MergeSceneKit& kit, GameObject* screenObject, Managers::Mer
     manager->growButton = kit.RoundedButton(grow, Look::kMainButton, Look::kMainPressed);
     GameObject* face = kit.Stretched("face", grow);
     manager->scaleable = face->AddComponent<Node>();
-    GameObject* icon = kit.Object("icon", face, {0, 0.5f}, {62, 0}, {84, 84});
-    kit.Picture(icon, "emoji:1FAE7");
-    GameObject* label = kit.Object("text", face, {0, 0.5f}, {112, 0}, {176, 100}, {0, 0.5f});
-    kit.Words(label, Strings::Get("GROW"), 40, true, Color::white());
+    GameObject* icon = kit.Object("icon", face, {0, 0.5f}, {56, 0}, {76, 76});
+    kit.Picture(icon, "emoji:1F9EB");
+    GameObject* label = kit.Object("text", face, {0, 0.5f}, {100, 0}, {188, 100}, {0, 0.5f});
+    kit.Words(label, Strings::Get("GROW"), 34, true, Color::white());
     GameObject* badge = kit.Object("count", face, {1, 1}, {-8, -8}, {64, 64});
     kit.Picture(badge, "circle", Look::kRed);
     GameObject* count = kit.Object("text", badge, {0.5f, 0.5f}, {0, 2}, {64, 64});
@@ -240,12 +241,12 @@ void BuildSkipButton(MergeSceneKit& kit, GameObject* screenObject, Screens::Merg
                      Managers::MergeManager* manager) {
     GameObject* skip = kit.Object("skip.button", screenObject, {1, 0}, {-Look::kMargin, 124}, {176, 120}, {1, 0});
     Text* caption = nullptr;
-    Button* button = kit.TextButton(skip, Strings::Get("SKIP_WAITING"), 24, Look::kSecondaryButton,
-                                Look::kSecondaryPressed, &caption);
-    caption->rectTransform()->Place({0.5f, 0.5f}, {0, -14}, {160, 80});
+    Button* button = kit.TextButton(skip, Strings::Get("SKIP_WAITING"), 22, Look::kSecondaryButton,
+                                    Look::kSecondaryPressed, &caption);
+    caption->rectTransform()->Place({0.5f, 0}, {0, 6}, {160, 70}, {0.5f, 0});
     auto* localizer = caption->gameObject()->AddComponent<LocalizeText>();
     localizer->keyword = "SKIP_WAITING";
-    GameObject* ad = kit.Object("ad.icon", skip, {0.5f, 1}, {0, -6}, {52, 52}, {0.5f, 1});
+    GameObject* ad = kit.Object("ad.icon", skip, {0.5f, 1}, {0, -4}, {44, 44}, {0.5f, 1});
     kit.Picture(ad, "emoji:1F4FA");
     button->pointerClick.Add([screen] { screen->OnSkipButtonClicked(); });
     manager->makeFullButton = button;
@@ -259,23 +260,25 @@ void BuildSkipButton(MergeSceneKit& kit, GameObject* screenObject, Screens::Merg
 void BuildTopRow(MergeSceneKit& kit, GameObject* screenObject, Screens::MergeScreen* screen,
                  Managers::MergeManager* manager) {
     const float top = -(Look::kBarHeight + 16);
+    constexpr float kInfoWidth = 210;
     GameObject* settings =
         kit.Object("button.settings", screenObject, {0, 1}, {Look::kMargin, top}, {Look::kTouch, Look::kTouch}, {0, 1});
-    kit.IconButton(settings, "emoji:2699-FE0F", 60)->pointerClick.Add([screen] { screen->OnSettingButtonClicked(); });
+    kit.IconButton(settings, "emoji:2699-FE0F", 60, Color::white())->pointerClick.Add([screen] { screen->OnSettingButtonClicked(); });
 
-    GameObject* info = kit.Object("button.info", screenObject, {1, 1}, {-Look::kMargin, top}, {180, Look::kTouch}, {1, 1});
+    GameObject* info = kit.Object("button.info", screenObject, {1, 1}, {-Look::kMargin, top}, {kInfoWidth, Look::kTouch},
+                                  {1, 1});
     Text* infoText = nullptr;
-    kit.TextButton(info, Strings::Get("HIDE"), 26, Look::kSecondaryButton, Look::kSecondaryPressed, &infoText)
+    kit.TextButton(info, Strings::Get("HIDE"), 24, Look::kSecondaryButton, Look::kSecondaryPressed, &infoText)
         ->pointerClick.Add([screen] { screen->OnInfoButtonClicked(); });
     screen->infoButtonText = infoText;
 
-    constexpr float kLeft = Look::kMargin + Look::kTouch + 16, kRight = Look::kMargin + 180 + 16;
+    constexpr float kLeft = Look::kMargin + Look::kTouch + 16, kRight = Look::kMargin + kInfoWidth + 16;
     const float width = 750 - kLeft - kRight;
     GameObject* fact = kit.Object("funfact", screenObject, {0.5f, 1}, {(kLeft - kRight) / 2, top}, {width, 120},
                                   {0.5f, 1});
     kit.Picture(fact, "rounded-panel", Color::white().WithAlpha(0.9f));
     GameObject* factText = kit.Object("text", fact, {0.5f, 0.5f}, {0, 0}, {width - 28, 108});
-    kit.Words(factText, "", 22, false, Look::kText, Engine::TextAnchor::MiddleLeft, true);
+    kit.Words(factText, "", 20, false, Look::kText, Engine::TextAnchor::MiddleLeft, true);
     manager->funFactText = factText->AddComponent<Text>();
     fact->SetActive(false);
     screen->funfactTextMesh = fact->AddComponent<Node>();

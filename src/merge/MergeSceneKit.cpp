@@ -1,5 +1,7 @@
 #include "src/merge/MergeSceneKit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/anim/ParticleSystem.h"
@@ -78,6 +80,18 @@ const Engine::Sprite* MergeSceneKit::RoundedSprite(Color color) {
         shape->border);
 }
 
+const Engine::Sprite* MergeSceneKit::Pill(Vector2 size) {
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    char name[40];
+    std::snprintf(name, sizeof name, "merge-pill-%dx%d", w, h);
+    return Engine::Sprites::Generate(name, w, h, [=](int x, int y) {
+        const float r = h * 0.5f;
+        const float cx = std::clamp(x + 0.5f, r, w - r);
+        const float d = std::hypot(x + 0.5f - cx, y + 0.5f - r) - (r - 0.5f);
+        return Color::white().WithAlpha(std::clamp(0.5f - d, 0.0f, 1.0f));
+    });
+}
+
 Button* MergeSceneKit::RoundedButton(GameObject* object, Color color, Color pressed) {
     Picture(object, RoundedSprite(color), Color::white(), true);
     auto* button = object->AddComponent<Button>();
@@ -101,8 +115,8 @@ Button* MergeSceneKit::TextButton(GameObject* object, const std::string& text, i
     return button;
 }
 
-Button* MergeSceneKit::IconButton(GameObject* object, const std::string& sprite, float pictureSize) {
-    Picture(object, "circle", Color::white(), true);
+Button* MergeSceneKit::IconButton(GameObject* object, const std::string& sprite, float pictureSize, Color color) {
+    Picture(object, "circle", color, true);
     GameObject* picture = Object("icon", object, {0.5f, 0.5f}, {0, 0}, {pictureSize, pictureSize});
     Picture(picture, sprite);
     auto* button = object->AddComponent<Button>();

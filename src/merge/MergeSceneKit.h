@@ -65,14 +65,16 @@ struct MergeSceneKit {
     // A rounded button with one line or two of white bold text (its Text in `textNode` when given).
     Button* TextButton(Engine::GameObject* object, const std::string& text, int fontSize, Engine::Color color,
                        Engine::Color pressed, Text** textNode = nullptr);
-    // A round white button with a picture.
-    Button* IconButton(Engine::GameObject* object, const std::string& sprite, float pictureSize);
+    // A round button of `color` with a picture.
+    Button* IconButton(Engine::GameObject* object, const std::string& sprite, float pictureSize, Engine::Color color);
     // A burst of `sprite` particles (interface units when on an interface object).
     Engine::ParticleSystem* Burst(Engine::GameObject* object, const Engine::Sprite* sprite, int count,
                                   float size, Engine::Vector2 speed, float lifetime);
 
     // The rounded panel shape filled with `color`, for buttons whose look changes by sprite.
     static const Engine::Sprite* RoundedSprite(Engine::Color color);
+    // A white pill of this size (a bar that fills keeps its round ends).
+    static const Engine::Sprite* Pill(Engine::Vector2 size);
 };
 
 // The completion screen and the fun-fact card; appends both to the start-up screens.

@@ -42,6 +42,8 @@ Engine::GameObject* Mergeable::CreateTemplate(Engine::Scene& scene, Engine::Game
     auto* constrain = root->AddComponent<DragConstraint>();
     Engine::GameObject* model = scene.CreateObject("model", root);
     Engine::GameObject* touch = scene.CreateObject("touch", root);
+    // A hair behind the cell: where a cell's own circle lies under the finger, it wins the pick.
+    touch->transform()->SetLocalPosition({0, 0, 0.01f});
     auto* cell = root->AddComponent<Mergeable>();
     cell->modelParent = model;
     cell->constrain = constrain;

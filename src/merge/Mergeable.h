@@ -22,7 +22,7 @@ class Mergeable : public Entity, public Engine::ICollision2DHandler {
 public:
     static constexpr std::string_view kLayerName = "Mergeable";
     // Fingers need a target this big (world units at the stage's scale 1), however small the cell.
-    static constexpr float kMinTouchRadius = 0.55f;
+    static constexpr float kMinTouchRadius = 0.6f;
 
     // The physics layer of cells, named on first use.
     static int Layer();

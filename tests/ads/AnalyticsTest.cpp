@@ -13,6 +13,7 @@
 #include "engine/services/ServicesConfig.h"
 #include "src/ads/AnalyticsController.h"
 #include "src/ads/AnalyticsServices.h"
+#include "support/ProcessState.h"
 
 namespace Tavorin {
 namespace {
@@ -25,18 +26,13 @@ using Engine::Testing::TempFolder;
 class AnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Testing::ResetProcessState();
         Engine::Analytics::Install(std::make_unique<Engine::AnalyticsRecorder>(folder / "analytics.jsonl"));
         Engine::ServicesConfig config;
         config.attributionEventTokens = {{"watch_rewarded_5", "rwd005"}};
         Engine::ServicesConfig::SetCurrent(config);
     }
-    void TearDown() override {
-        Engine::Analytics::Install(nullptr);
-        Engine::ServicesConfig::SetCurrent({});
-        AnalyticsController::ResetForTests();
-        ProgressionAnalytics::ResetForTests();
-        SocialActivation::ResetForTests();
-    }
+    void TearDown() override { Testing::ResetProcessState(); }
 
     // Every line must parse; each comes back without its seq and time, which are checked here.
     std::vector<Json> Lines() {

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollList.h"
+#include "support/ProcessState.h"
 
 using namespace Engine;
 using Tavorin::App::ParseScript;
@@ -74,9 +75,8 @@ struct DemoScene : ::testing::Test {
     Rows rows;
 
     void SetUp() override {
-        Time::Reset();
+        Tavorin::Testing::ResetProcessState();
         Time::fixedStep = true;
-        RawInput::Clear();
         ASSERT_TRUE(Platform::Init({.headless = true}));
         scene.render = false;
         GameObject* cam = scene.CreateObject("camera");
@@ -124,9 +124,8 @@ struct DemoScene : ::testing::Test {
         list->AddComponent<ScrollList>()->dataSource = &rows;
     }
     void TearDown() override {
-        RawInput::Clear();
         Platform::Shutdown();
-        Time::fixedStep = false;
+        Tavorin::Testing::ResetProcessState();
     }
 
     // Plays the script to its end; the failure text when it fails.

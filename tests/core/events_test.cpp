@@ -11,14 +11,15 @@
 
 #include "AllocCounter.h"
 #include "engine/core/Log.h"
+#include "support/ProcessState.h"
 
 using namespace Tavorin;
 
 namespace {
 
 struct EventsTest : ::testing::Test {
-    void SetUp() override { Events::ResetForTests(); }
-    void TearDown() override { Events::ResetForTests(); }
+    void SetUp() override { Testing::ResetProcessState(); }
+    void TearDown() override { Testing::ResetProcessState(); }
 };
 
 // A few listeners on one payload-less event; every call is written to `log`, and `|` ends a raise.

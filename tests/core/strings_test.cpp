@@ -12,6 +12,7 @@
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/Label.h"
 #include "src/core/LocalizeText.h"
+#include "support/ProcessState.h"
 
 namespace Tavorin {
 namespace {
@@ -38,15 +39,11 @@ const std::vector<std::string> Sample = {
 class StringsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Testing::ResetProcessState();
         Engine::Assets::SetRoot(folder.path);
-        Strings::ResetForTests();
         scene.render = false;
     }
-    void TearDown() override {
-        Strings::ResetForTests();
-        Engine::PlatformLanguage::SetOverride({});
-        Engine::Assets::SetRoot({});
-    }
+    void TearDown() override { Testing::ResetProcessState(); }
 
     // Writes the table and parses it the way the scene's localization object does.
     Strings* Load(const std::string& table, const std::string& deviceLanguage = "English",

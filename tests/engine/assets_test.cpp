@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/FileTestSupport.h"
+#include "support/ProcessState.h"
 
 namespace Engine {
 namespace {
@@ -40,8 +41,11 @@ bool ParseRecipe(const JsonView& j, Recipe& r) {
 
 class AssetsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Assets::SetRoot(folder.path); }
-    void TearDown() override { Assets::SetRoot({}); }
+    void SetUp() override {
+        Tavorin::Testing::ResetProcessState();
+        Assets::SetRoot(folder.path);
+    }
+    void TearDown() override { Tavorin::Testing::ResetProcessState(); }
 
     JsonView Parse(const std::string& text) {
         documents.push_back(*JsonDocument::Parse(text, "test.json"));

@@ -12,6 +12,7 @@
 
 #include "engine/FileTestSupport.h"
 #include "engine/storage/Storage.h"
+#include "support/ProcessState.h"
 
 namespace Engine {
 namespace {
@@ -21,8 +22,8 @@ using Testing::TempFolder;
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Prefs::ResetForTests(); }
-    void TearDown() override { Prefs::ResetForTests(); }
+    void SetUp() override { Tavorin::Testing::ResetProcessState(); }
+    void TearDown() override { Tavorin::Testing::ResetProcessState(); }
 
     std::string DbPath() const { return folder / "prefs.sqlite"; }
     void Reopen() {

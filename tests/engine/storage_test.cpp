@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/FileTestSupport.h"
+#include "support/ProcessState.h"
 
 namespace Engine {
 namespace {
@@ -39,7 +40,8 @@ private:
 
 class StorageTest : public ::testing::Test {
 protected:
-    void TearDown() override { Storage::SetDataPath({}); }
+    void SetUp() override { Tavorin::Testing::ResetProcessState(); }
+    void TearDown() override { Tavorin::Testing::ResetProcessState(); }
     TempFolder folder;
     LogCapture log;
 };

@@ -27,7 +27,8 @@ protected:
         return formula;
     }
 
-    static Data::LevelData Level(std::string name, std::vector<std::string> models = {"stage:bubble", "stage:egg"}) {
+    static Data::LevelData Level(std::string name,
+                                 std::vector<std::string> models = {"stage:bubble", "stage:egg"}) {
         Data::LevelData level;
         level.name = std::move(name);
         level.cellModel = "lab.cell";
@@ -42,7 +43,9 @@ protected:
         Managers::LevelManager::Load(std::move(levels), std::move(formulas));
     }
 
-    static Data::FormulaData* Find(const std::string& name) { return Managers::LevelManager::FindFormula(name); }
+    static Data::FormulaData* Find(const std::string& name) {
+        return Managers::LevelManager::FindFormula(name);
+    }
 
 private:
     static void ResetLab() {

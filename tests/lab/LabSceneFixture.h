@@ -8,8 +8,8 @@
 
 #include "ads/AdsFixture.h"
 #include "engine/input/EventSystem.h"
-#include "engine/ui/Canvas.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayeredLiquid.h"
 #include "src/ads/AdManager.h"
 #include "src/core/Button.h"
@@ -37,7 +37,6 @@ protected:
         pacing = scene->CreateObject("ad.manager")->AddComponent<Managers::AdManager>();
         wrapper = scene->CreateObject("show.ad.manager")->AddComponent<Managers::ShowAdManager>();
         wrapper->adManager = pacing;
-        pacing->Init();
         SceneContext context{.scene = *scene};
         context.uiCanvas = scene->CreateUIObject("ui.canvas");
         context.uiCanvas->AddComponent<Engine::Canvas>();
@@ -49,7 +48,8 @@ protected:
         for (Screens::Screen* screen : context.app.screens) screen->Subscribe();
         screen = Object(kLab)->GetComponent<Screens::BottleScreen>();
         panel = Object(kPanel)->GetComponent<Entities::FormulaPanel>();
-        mainBottle = Object(std::string(kLab) + "/creator.part/main.bottle")->GetComponent<Entities::MainBottle>();
+        mainBottle =
+            Object(std::string(kLab) + "/creator.part/main.bottle")->GetComponent<Entities::MainBottle>();
         (void)Events::PartAdded.Add([this](BottleType type) { partsAdded.push_back(type); });
         (void)Events::BottleSelected.Add([this](BottleType type) { selected.push_back(type); });
         (void)Events::BottleDeSelected.Add([this](BottleType type) { deselected.push_back(type); });

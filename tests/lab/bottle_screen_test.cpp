@@ -70,7 +70,8 @@ TEST_F(BottleScreenTest, AWrongMixBlinksTheBannerThenClearsTwoSlots) {
     }
     EXPECT_EQ(blinks, 3);
     EXPECT_EQ(screen->currentPart, 0);
-    for (const char* slot : {"slot.0", "slot.1", "plus.0"}) EXPECT_FALSE(Active(std::string(kLab) + "/slots/" + slot));
+    for (const char* slot : {"slot.0", "slot.1", "plus.0"})
+        EXPECT_FALSE(Active(std::string(kLab) + "/slots/" + slot));
     // Emptied after 1.2 s, selectable again after 1.3 s: pouring works again.
     RunSeconds(0.2);
     EXPECT_FLOAT_EQ(mainBottle->liquid->level(), 0);
@@ -108,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"SecondRoundKittyLockedNoTutorial", 1, {}, {"Baby Hamster"}, false, "Manx kitty"},
         SelectionCase{"SecondRoundKittyWon", 1, {"Manx kitty"}, {"Baby Hamster"}, true, "Manx kitty"},
         SelectionCase{"LatestUnmade", 2, {"Puppy", "Bunny", "Lamb"}, {"Baby Hamster", "Lamb"}, true, "Bunny"},
-        SelectionCase{"AllMadeLatestUnlocked", 5, {"Puppy", "Bunny"}, {"Baby Hamster", "Puppy", "Bunny"}, false, "Bunny"},
+        SelectionCase{"AllMadeLatestUnlocked",
+                      5,
+                      {"Puppy", "Bunny"},
+                      {"Baby Hamster", "Puppy", "Bunny"},
+                      false,
+                      "Bunny"},
         SelectionCase{"OnlyTheHamster", 5, {}, {"Baby Hamster"}, false, "Baby Hamster"}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
 
@@ -147,7 +153,8 @@ TEST_F(BottleScreenTest, EnteringSetsUpTheVisit) {
 TEST_F(BottleScreenTest, TheTutorialEnablesOneBottleAtATime) {
     EnterLab();
     Events::OnButtonActive(ButtonType::Smart);
-    for (const char* name : {"cute", "strength", "love"}) EXPECT_FALSE(PourButton(name)->IsInteractable()) << name;
+    for (const char* name : {"cute", "strength", "love"})
+        EXPECT_FALSE(PourButton(name)->IsInteractable()) << name;
     EXPECT_TRUE(PourButton("smart")->IsInteractable());
     auto* happy = Object(std::string(kBottles) + "/bottle.happy")->GetComponent<Entities::Bottle>();
     auto* mind = Object(std::string(kBottles) + "/bottle.mind")->GetComponent<Entities::Bottle>();

@@ -153,7 +153,8 @@ TEST_P(ExtensionRuleTest, TwoOfSevenStagesExistOnlyWithTheExtension) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, ExtensionRuleTest,
-                         ::testing::Values(ExtensionCase{1, 7, "s4", true}, ExtensionCase{0, 5, "face", false},
+                         ::testing::Values(ExtensionCase{1, 7, "s4", true},
+                                           ExtensionCase{0, 5, "face", false},
                                            ExtensionCase{2, 5, "face", false}));
 
 TEST_F(LevelDataTest, LookupsFollowTheCurrentLevelName) {
@@ -172,7 +173,8 @@ TEST_F(LevelDataTest, LookupsFollowTheCurrentLevelName) {
 // Asset folders of our own: one good record and one damaged record of each kind of fault.
 class LoadingTest : public LevelDataTest {
 protected:
-    static std::string FormulaJson(const std::string& name, const std::string& types, const std::string& extra = {}) {
+    static std::string FormulaJson(const std::string& name, const std::string& types,
+                                   const std::string& extra = {}) {
         return R"({"formulaType":"Rare","name":")" + name + R"(","animalType":"Fox","types":)" + types +
                R"(,"image":"emoji:1F98A","animalInfos":[{"title":"T","content":"C"}],"nameId":"N","infosId":"I")" +
                extra + "}";
@@ -182,20 +184,25 @@ protected:
 };
 
 TEST_F(LoadingTest, DamagedAssetsAreReportedWithPathAndFieldAndSkipped) {
-    assets.Write("Data/Formulas/a_good.json", FormulaJson("Good", R"(["Happy","Lovely"])", R"(,"isDailyReward":true)"));
+    assets.Write("Data/Formulas/a_good.json",
+                 FormulaJson("Good", R"(["Happy","Lovely"])", R"(,"isDailyReward":true)"));
     assets.Write("Data/Formulas/b_twice.json", FormulaJson("Twice", R"(["Happy","Happy"])"));
     assets.Write("Data/Formulas/c_none.json", FormulaJson("NoneBottle", R"(["None"])"));
-    assets.Write("Data/Formulas/d_five.json", FormulaJson("Five", R"(["Happy","Mind","Strength","Lovely","Happy"])"));
+    assets.Write("Data/Formulas/d_five.json",
+                 FormulaJson("Five", R"(["Happy","Mind","Strength","Lovely","Happy"])"));
     assets.Write("Data/Formulas/e_species.json",
                  R"({"formulaType":"Rare","name":"X","animalType":"Unicorn","types":["Happy"]})");
     assets.Write("Data/Formulas/f_tint.json", FormulaJson("Tint", R"(["Mind"])", R"(,"imageTint":"gold")"));
     assets.Write("Data/Formulas/g_broken.json", R"({"name": )");
     assets.Write("Data/Formulas/h_again.json", FormulaJson("Good", R"(["Mind"])"));
-    assets.Write("Data/Levels/a_good.json",
-                 R"({"name":"Good","cellModel":"lab.cell","mergeTree":{"models":["stage:bubble","face:Good"],"newModels":[]}})");
-    assets.Write("Data/Levels/b_stray.json",
-                 R"({"name":"Stray","cellModel":"lab.cell","mergeTree":{"models":["a","b"],"newModels":["c"]}})");
-    assets.Write("Data/Levels/c_short.json", R"({"name":"Short","cellModel":"lab.cell","mergeTree":{"models":["a"]}})");
+    assets.Write(
+        "Data/Levels/a_good.json",
+        R"({"name":"Good","cellModel":"lab.cell","mergeTree":{"models":["stage:bubble","face:Good"],"newModels":[]}})");
+    assets.Write(
+        "Data/Levels/b_stray.json",
+        R"({"name":"Stray","cellModel":"lab.cell","mergeTree":{"models":["a","b"],"newModels":["c"]}})");
+    assets.Write("Data/Levels/c_short.json",
+                 R"({"name":"Short","cellModel":"lab.cell","mergeTree":{"models":["a"]}})");
     Engine::Assets::SetRoot(assets.path);
 
     LevelManager::Initialize();
@@ -211,11 +218,12 @@ TEST_F(LoadingTest, DamagedAssetsAreReportedWithPathAndFieldAndSkipped) {
     EXPECT_EQ(LevelManager::levelDatas[0]->animGrowth, "growth:Good");
 
     const std::vector<std::pair<std::string, std::string>> faults = {
-        {"b_twice.json", "twice"},     {"c_none.json", "None"},        {"d_five.json", "types"},
-        {"e_species.json", "animalType"}, {"f_tint.json", "imageTint"}, {"g_broken.json", "g_broken.json"},
+        {"b_twice.json", "twice"},          {"c_none.json", "None"},       {"d_five.json", "types"},
+        {"e_species.json", "animalType"},   {"f_tint.json", "imageTint"},  {"g_broken.json", "g_broken.json"},
         {"h_again.json", "second formula"}, {"b_stray.json", "newModels"}, {"c_short.json", "models"}};
     for (const auto& [file, field] : faults)
-        EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {field}) || log.Has(Engine::LogLevel::Error, {file, field}))
+        EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {field}) ||
+                    log.Has(Engine::LogLevel::Error, {file, field}))
             << file << "\n"
             << log.All();
 }

@@ -9,6 +9,7 @@
 #include "engine/storage/Storage.h"
 #include "src/progress/DataManager.h"
 #include "src/progress/PrefKeys.h"
+#include "support/ProcessState.h"
 
 namespace Tavorin::Managers {
 namespace {
@@ -24,15 +25,10 @@ const std::string DecorFile = "decor_data.txt";
 class DataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Testing::ResetProcessState();
         Engine::Storage::SetDataPath(folder.path);
-        Engine::Prefs::ResetForTests();
-        DataManager::ResetForTests();
     }
-    void TearDown() override {
-        DataManager::ResetForTests();
-        Engine::Prefs::ResetForTests();
-        Engine::Storage::SetDataPath({});
-    }
+    void TearDown() override { Testing::ResetProcessState(); }
 
     TempFolder folder;
 };

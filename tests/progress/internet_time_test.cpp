@@ -19,12 +19,6 @@ constexpr double kShortTimeout = 0.5;
 
 class InternetTimeTest : public Tavorin::Testing::GameFixture {
 protected:
-    InternetTimeTest() { InternetTimeManager::ResetForTests(); }
-    ~InternetTimeTest() override {
-        InternetTimeManager::ResetForTests();
-        Engine::ServicesConfig::SetCurrent({});
-    }
-
     void Fetch(const std::string& url, double timeout = kShortTimeout) {
         InternetTimeManager::InitializeTime(url, timeout);
         Engine::HttpClient::WaitForWorkers();

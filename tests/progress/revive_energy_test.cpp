@@ -31,7 +31,6 @@ public:
 class ReviveEnergyTest : public Testing::AdsFixture {
 protected:
     ReviveEnergyTest() {
-        EnergyManager::ResetForTests();
         scene->CreateObject("frames")->AddComponent<FrameEvents>();
         Engine::GameObject* object = scene->CreateObject("revive.energy");
         revive = object->AddComponent<ReviveEnergy>();
@@ -42,7 +41,6 @@ protected:
         time->AddComponent<Engine::Label>();
         revive->timeText = time->AddComponent<Text>();
     }
-    ~ReviveEnergyTest() override { EnergyManager::ResetForTests(); }
 
     // Start-up steps 6 and 7, then the end of start-up. Without `secondsAway` there is no
     // "old_time"; `remainder` is the saved "CurrentCountdownTime_Energy".

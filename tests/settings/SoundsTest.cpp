@@ -21,6 +21,7 @@
 #include "src/settings/Sounds.h"
 #include "src/settings/SoundsManager.h"
 #include "src/settings/SoundsObject.h"
+#include "support/ProcessState.h"
 
 namespace Tavorin {
 namespace {
@@ -51,22 +52,11 @@ struct CountingDevice : Engine::AudioDevice {
     bool IsPlaying(int v) const override { return playing[v]; }
 };
 
-void ResetStatics() {
-    Events::ResetForTests();
-    StatesManager::ResetForTests();
-    SoundsManager::ResetForTests();
-    Engine::Haptics::ClearRecorded();
-    Engine::TweenManager::Reset();
-    Engine::Prefs::ResetForTests();
-    Engine::AudioDevice::Install(nullptr);
-}
-
 class SoundsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Testing::ResetProcessState();
         Engine::Storage::SetDataPath(folder.path);
-        ResetStatics();
-        Engine::Time::Reset();
         Engine::Time::fixedStep = true;
         Engine::AudioDevice::Install(std::make_unique<CountingDevice>(&devicePlays));
         SoundsManager::Initialize();
@@ -77,9 +67,7 @@ protected:
     }
     void TearDown() override {
         scene.Clear();
-        ResetStatics();
-        Engine::Time::fixedStep = false;
-        Engine::Storage::SetDataPath({});
+        Testing::ResetProcessState();
     }
 
     void Run(int frames) {

@@ -38,16 +38,20 @@
 #include "src/progress/DataManager.h"
 #include "src/progress/EnergyManager.h"
 #include "src/progress/InternetTimeManager.h"
+#include "src/settings/SoundLibrary.h"
 #include "src/settings/SoundsManager.h"
 
 namespace Tavorin::Testing {
 namespace {
 
-void ResetEngine() {
-    // Workers first: one still running would post its continuation after the queue is cleared.
+// Threads first: one still running would post its continuation after the queue is cleared.
+void StopWorkers() {
+    SoundLibrary::StopBackgroundBuild();
     Engine::HttpClient::WaitForWorkers();
     Engine::MainThread::Clear();
+}
 
+void ResetEngine() {
     Engine::Time::Reset();
     Engine::Time::fixedStep = false;
     Engine::Clock::Reset();
@@ -106,6 +110,7 @@ void ResetGame() {
 }  // namespace
 
 void ResetProcessState() {
+    StopWorkers();
     ResetEngine();
     ResetGame();
 }
