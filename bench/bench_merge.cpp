@@ -2,7 +2,6 @@
 // circles through the others, with the stage's screen, effects and timers live. Physics, every
 // component, routine and tween run; nothing is drawn.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <cmath>
@@ -46,14 +45,20 @@ struct MergeStage {
         Engine::Storage::SetDataPath(folder);
         Engine::Time::fixedStep = true;
         for (int i = 0; i < kStages; ++i)
-            Engine::Prefabs::Register("bench.stage." + std::to_string(i), [i](Engine::Scene& s, GameObject* parent) {
-                GameObject* model = s.CreateObject("model", parent);
-                model->AddComponent<Entities::MergeNode>()->size = 0.32f + 0.04f * i;
-                return model;
-            });
+            Engine::Prefabs::Register(
+                "bench.stage." + std::to_string(i), [i](Engine::Scene& s, GameObject* parent) {
+                    GameObject* model = s.CreateObject("model", parent);
+                    model->AddComponent<Entities::MergeNode>()->size = 0.32f + 0.04f * i;
+                    return model;
+                });
+        Engine::Prefabs::Register("bench.growth", [](Engine::Scene& s, GameObject* parent) {
+            return s.CreateObject("growth", parent);
+        });
         Data::LevelData level;
         level.name = "Bench";
-        for (int i = 0; i < kStages; ++i) level.mergeTree.models.push_back("bench.stage." + std::to_string(i));
+        level.animGrowth = level.animGrowthNew = "bench.growth";
+        for (int i = 0; i < kStages; ++i)
+            level.mergeTree.models.push_back("bench.stage." + std::to_string(i));
         Data::FormulaData formula;
         formula.name = "Bench";
         Managers::LevelManager::Load({level}, {formula});

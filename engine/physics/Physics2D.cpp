@@ -31,7 +31,8 @@ public:
         if (stepping) begun.push_back(contact);
     }
     void EndContact(b2Contact* contact) override {
-        if (stepping) ended.emplace_back(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+        if (stepping)
+            ended.emplace_back(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
     }
 
     bool stepping = false;  // contacts ended because a body left the world are not reported
@@ -89,23 +90,33 @@ void Deliver(ContactKind kind, const Ref<Collider>& self, const Ref<Collider>& o
     if (o) collision = {o->gameObject(), o, o->GetComponent<Rigidbody2D>()};
     ExecuteEvents::Execute<ICollision2DHandler>(receiver->gameObject(), [&](ICollision2DHandler& handler) {
         switch (kind) {
-            case ContactKind::Enter: handler.OnCollisionEnter2D(collision); break;
-            case ContactKind::Stay: handler.OnCollisionStay2D(collision); break;
-            case ContactKind::Exit: handler.OnCollisionExit2D(collision); break;
+            case ContactKind::Enter:
+                handler.OnCollisionEnter2D(collision);
+                break;
+            case ContactKind::Stay:
+                handler.OnCollisionStay2D(collision);
+                break;
+            case ContactKind::Exit:
+                handler.OnCollisionExit2D(collision);
+                break;
         }
     });
 }
 
 }  // namespace
 
-b2World& Box2DWorld::Get() { return TheWorld().world; }
+b2World& Box2DWorld::Get() {
+    return TheWorld().world;
+}
 
 Vector2 Physics2D::Gravity() {
     const b2Vec2 g = TheWorld().world.GetGravity();
     return {g.x, g.y};
 }
 
-void Physics2D::SetGravity(Vector2 gravity) { TheWorld().world.SetGravity({gravity.x, gravity.y}); }
+void Physics2D::SetGravity(Vector2 gravity) {
+    TheWorld().world.SetGravity({gravity.x, gravity.y});
+}
 
 void Physics2D::Simulate(float seconds) {
     World& w = TheWorld();
@@ -137,7 +148,9 @@ void Physics2D::Step() {
     w.events = std::move(events);  // keeps its capacity for the next step
 }
 
-int Physics2D::BodyCount() { return static_cast<int>(TheWorld().bodies.size()); }
+int Physics2D::BodyCount() {
+    return static_cast<int>(TheWorld().bodies.size());
+}
 
 void Physics2D::AddBody(Rigidbody2D* body) {
     World& w = TheWorld();

@@ -17,14 +17,21 @@ constexpr float kPoseTolerance = 1e-4f;
 // Box2D refuses degenerate shapes.
 constexpr float kMinExtent = 1e-3f;
 
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 b2BodyType ToB2(Rigidbody2D::BodyType type) {
     switch (type) {
-        case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
-        case Rigidbody2D::BodyType::Static: return b2_staticBody;
-        case Rigidbody2D::BodyType::Dynamic: break;
+        case Rigidbody2D::BodyType::Kinematic:
+            return b2_kinematicBody;
+        case Rigidbody2D::BodyType::Static:
+            return b2_staticBody;
+        case Rigidbody2D::BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -46,7 +53,9 @@ void Rigidbody2D::SetBodyType(BodyType type) {
     if (body_) body_->SetType(ToB2(type));
 }
 
-Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
+Vector2 Rigidbody2D::velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     velocity_ = velocity;
@@ -82,9 +91,13 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     if (body_) body_->SetFixedRotation(freeze);
 }
 
-Vector2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform()->position().xy(); }
+Vector2 Rigidbody2D::position() const {
+    return body_ ? FromB2(body_->GetPosition()) : transform()->position().xy();
+}
 
-float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRad2Deg : transform()->eulerAngles().z; }
+float Rigidbody2D::rotation() const {
+    return body_ ? body_->GetAngle() * kRad2Deg : transform()->eulerAngles().z;
+}
 
 void Rigidbody2D::MovePosition(Vector2 worldPosition) {
     if (!body_) {
@@ -129,13 +142,15 @@ void Rigidbody2D::OnDisable() {
 void Rigidbody2D::Attach(Collider2D* collider) {
     if (!body_) return;
     // Activating the object enables the body and its colliders one after the other: attach once.
-    if (std::any_of(shapes_.begin(), shapes_.end(), [&](const Shape& s) { return s.collider == collider; })) return;
+    if (std::any_of(shapes_.begin(), shapes_.end(), [&](const Shape& s) { return s.collider == collider; }))
+        return;
     shapes_.push_back({collider, {}, {}});
     BuildShape(shapes_.back());
 }
 
 void Rigidbody2D::Detach(Collider2D* collider) {
-    auto it = std::find_if(shapes_.begin(), shapes_.end(), [&](const Shape& s) { return s.collider == collider; });
+    auto it =
+        std::find_if(shapes_.begin(), shapes_.end(), [&](const Shape& s) { return s.collider == collider; });
     if (it == shapes_.end()) return;
     DestroyShape(*it);
     shapes_.erase(it);

@@ -232,7 +232,11 @@ void FormulaPanel::OnEnable() {
         }
     }
     formulaItems.clear();
+    // Showing an item selects it while the tutorial switch is on; past the tutorial's levels the
+    // listing must not change the formula the laboratory shows and judges.
+    FormulaData* chosen = LevelManager::selectedFormulaData;
     BuildItems(level);
+    if (level >= 2) LevelManager::selectedFormulaData = chosen;
     for (Node* content : {normalContent, rareContent, legendContent})
         if (content) content->SetPositionY(0);
 }

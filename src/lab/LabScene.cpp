@@ -93,7 +93,6 @@ Engine::Image* Liquid(LabBuilder& b, GameObject* object, Color color, int origin
 
 struct Builder {
     LabBuilder& b;
-    SceneContext& context;
     Screens::BottleScreen* screen = nullptr;
     GameObject* root = nullptr;
 
@@ -204,6 +203,7 @@ struct Builder {
         GameObject* plane =
             b.Object("plane.effect", planeSpace, {0.5f, 0.5f}, {0, 0}, {66 / scale, 12 / scale});
         b.Picture(plane, Data::LabContent::Glow(), Color(1, 1, 1, 0.8f));
+        plane->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
 
         Engine::ParticleSystem* focus = Particles("focus", object, {0, bodyY});
         focus->sprite = Data::LabContent::Glow();
@@ -346,7 +346,7 @@ void BuildLabScene(SceneContext& context) {
     b.Picture(b.Stretched("background", root), Background(), Color::white(), true);
     auto* screen = root->AddComponent<Screens::BottleScreen>();
 
-    Builder builder{b, context, screen, root};
+    Builder builder{b, screen, root};
     builder.Guide();
     builder.Slots();
     builder.TopRow();

@@ -140,14 +140,14 @@ void MainBottle::IncreaseAmount() {
     Events::OnPlaySound(SoundType::BoiledWater);
     Sequence({Value(kBoilTime, 0, kBoilFade,
                     [this](float value) {
-                        liquid->alpha = 1 - value;
+                        SetLiquidAlpha(1 - value);
                         liquid->UpdateLayers();
                     })
                   .SetEase(Engine::Ease::Linear),
               Complete([this] {
                   Events::OnStopSound(SoundType::BoiledWater);
                   Stop(bubbleParticle);
-                  liquid->alpha = 0;
+                  SetLiquidAlpha(0);
                   liquid->UpdateLayers();
                   ActiveCell();
                   Events::OnPlaySound(SoundType::CellCreated);
@@ -155,6 +155,11 @@ void MainBottle::IncreaseAmount() {
               Name(kBoil)});
     // The full check at the top keeps the bottle from growing any further.
     Engine::Log::Info("canIncrease");
+}
+
+void MainBottle::SetLiquidAlpha(float alpha) {
+    liquid->alpha = alpha;
+    if (planeEffect) planeEffect->SetFade(alpha);
 }
 
 void MainBottle::ActiveCell() {
@@ -181,7 +186,7 @@ void MainBottle::ResetBottle() {
     if (liquid) {
         liquid->layers.clear();
         liquid->speed = 0;
-        liquid->alpha = 1;
+        SetLiquidAlpha(1);
         liquid->turbulence1 = 0;
         liquid->turbulence2 = 0;
         liquid->UpdateLayers();

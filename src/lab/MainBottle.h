@@ -81,6 +81,8 @@ private:
     void StartPouring(BottleType type);
     void StopPouring();
     bool CanPour(BottleType type) const;
+    // The liquid's opacity; its surface effect fades with it.
+    void SetLiquidAlpha(float alpha);
 };
 
 }  // namespace Tavorin::Entities

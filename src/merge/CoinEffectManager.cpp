@@ -33,7 +33,9 @@ Engine::Routine CoinEffectManager::FlyAfterPause() {
     for (Entities::FlyCoin* coin : coins) coin->Fly(startNode, desNode);
 }
 
-void CoinEffectManager::Awake() { instance = this; }
+void CoinEffectManager::Awake() {
+    instance = this;
+}
 
 void CoinEffectManager::Update() {
     if (Engine::Input::GetKeyDown("M")) CoinFly();

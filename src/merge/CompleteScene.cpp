@@ -35,15 +35,21 @@ constexpr float kZoneLimits[] = {30, -15, -52};
 
 Color ZoneColor(int reward) {
     switch (reward) {
-        case 400: return Look::kGreen;
-        case 600: return Look::kBlue;
-        case 800: return Look::kAmber;
-        default: return Color::Hex(0xFF6B3F);
+        case 400:
+            return Look::kGreen;
+        case 600:
+            return Look::kBlue;
+        case 800:
+            return Look::kAmber;
+        default:
+            return Color::Hex(0xFF6B3F);
     }
 }
 
 // The needle's degrees at a pixel of the dial (counter-clockwise from straight up).
-float DialAngle(float dx, float dy) { return std::atan2(-dx, dy) * Engine::kRad2Deg; }
+float DialAngle(float dx, float dy) {
+    return std::atan2(-dx, dy) * Engine::kRad2Deg;
+}
 
 // The half disc of reward zones, its centre at the middle of the bottom edge.
 const Engine::Sprite* Dial() {
@@ -54,10 +60,12 @@ const Engine::Sprite* Dial() {
         const float coverage = std::clamp(kDialRadius - 1 - r, 0.0f, 1.0f) *
                                std::clamp(r - kDialRadius * kDialInner, 0.0f, 1.0f);
         const float angle = DialAngle(dx, dy);
-        const float inRange = std::clamp(r * std::sin((CompleteScreen::kNeedleRange - std::fabs(angle)) * Engine::kDeg2Rad), 0.0f, 1.0f);
+        const float inRange = std::clamp(
+            r * std::sin((CompleteScreen::kNeedleRange - std::fabs(angle)) * Engine::kDeg2Rad), 0.0f, 1.0f);
         if (coverage <= 0 || inRange <= 0) return Color::clear();
         for (float limit : kZoneLimits)
-            if (r * std::fabs(std::sin((angle - limit) * Engine::kDeg2Rad)) < 2) return Color::white().WithAlpha(coverage);
+            if (r * std::fabs(std::sin((angle - limit) * Engine::kDeg2Rad)) < 2)
+                return Color::white().WithAlpha(coverage);
         return ZoneColor(CompleteScreen::RewardForRotation(angle, 1000)).WithAlpha(coverage * inRange);
     });
 }
@@ -74,7 +82,8 @@ const Engine::Sprite* Needle() {
 
 // The dial with its zone amounts and the needle.
 void BuildNeedle(MergeSceneKit& kit, GameObject* parent, Screens::CompleteScreen* screen) {
-    GameObject* dial = kit.Object("dial", parent, {0.5f, 1}, {0, -310}, {2 * kDialRadius, kDialRadius}, {0.5f, 0});
+    GameObject* dial =
+        kit.Object("dial", parent, {0.5f, 1}, {0, -310}, {2 * kDialRadius, kDialRadius}, {0.5f, 0});
     kit.Picture(dial, Dial());
     struct Zone {
         int reward;
@@ -96,7 +105,8 @@ void BuildNeedle(MergeSceneKit& kit, GameObject* parent, Screens::CompleteScreen
 }
 
 void BuildReward(MergeSceneKit& kit, GameObject* screenObject, Screens::CompleteScreen* screen) {
-    GameObject* content = kit.Panel("rewarded.content", screenObject, {0.5f, 0}, {0, 40}, {686, 500}, {0.5f, 0});
+    GameObject* content =
+        kit.Panel("rewarded.content", screenObject, {0.5f, 0}, {0, 40}, {686, 500}, {0.5f, 0});
     screen->rewardContent = content->AddComponent<Node>();
 
     GameObject* collect = kit.Object("collect", content, {0.5f, 1}, {0, -24}, {620, 56}, {0.5f, 1});
@@ -115,9 +125,9 @@ void BuildReward(MergeSceneKit& kit, GameObject* screenObject, Screens::Complete
     kit.Picture(kit.Object("coin", video, {1, 0.5f}, {-44, 0}, {52, 52}), "emoji:1FA99");
 
     GameObject* claim = kit.Object("button.claim", content, {1, 0}, {-32, 36}, {250, 110}, {1, 0});
-    screen->buttonClaim =
-        kit.TextButton(claim, Strings::Get("CLAIM") + " " + std::to_string(Screens::CompleteScreen::kPlainReward), 30,
-                   Look::kSecondaryButton, Look::kSecondaryPressed);
+    screen->buttonClaim = kit.TextButton(
+        claim, Strings::Get("CLAIM") + " " + std::to_string(Screens::CompleteScreen::kPlainReward), 30,
+        Look::kSecondaryButton, Look::kSecondaryPressed);
     screen->buttonClaim->pointerClick.Add([screen] { screen->OnDoneButtonClicked(); });
 }
 
@@ -135,15 +145,19 @@ Button* RateButton(MergeSceneKit& kit, GameObject* frame, const char* name, cons
 }
 
 void BuildRating(MergeSceneKit& kit, GameObject* panelObject, Screens::CompleteScreen* screen) {
-    GameObject* rate = kit.Panel("rate.animal", panelObject, {0.5f, 1}, {0, -(Look::kBarHeight + 16 + 65)}, {640, 130});
+    GameObject* rate =
+        kit.Panel("rate.animal", panelObject, {0.5f, 1}, {0, -(Look::kBarHeight + 16 + 65)}, {640, 130});
     screen->rateContent = rate->AddComponent<Node>();
     GameObject* question = kit.Object("question", rate, {0, 0.5f}, {28, 0}, {250, 110}, {0, 0.5f});
-    kit.Words(question, Strings::Get("RATE_ANIMAL"), 30, true, Look::kText, Engine::TextAnchor::MiddleLeft, true);
-    GameObject* frame = kit.Object("frame", rate, {1, 0.5f}, {-24, 0}, {3 * Look::kTouch + 2 * 20, Look::kTouch},
-                                   {1, 0.5f});
+    kit.Words(question, Strings::Get("RATE_ANIMAL"), 30, true, Look::kText, Engine::TextAnchor::MiddleLeft,
+              true);
+    GameObject* frame =
+        kit.Object("frame", rate, {1, 0.5f}, {-24, 0}, {3 * Look::kTouch + 2 * 20, Look::kTouch}, {1, 0.5f});
     const float step = Look::kTouch + 20, first = Look::kTouch / 2;
-    screen->loveButton = RateButton(kit, frame, "heart.button", "emoji:2764-FE0F", first, &screen->loveParticle);
-    screen->likeButton = RateButton(kit, frame, "like.button", "emoji:1F44D", first + step, &screen->likeParticle);
+    screen->loveButton =
+        RateButton(kit, frame, "heart.button", "emoji:2764-FE0F", first, &screen->loveParticle);
+    screen->likeButton =
+        RateButton(kit, frame, "like.button", "emoji:1F44D", first + step, &screen->likeParticle);
     screen->dislikeButton =
         RateButton(kit, frame, "dislike.button", "emoji:1F44E", first + 2 * step, &screen->dislikeParticle);
     screen->loveButton->pointerClick.Add([screen] { screen->OnLoveButtonClicked(); });
@@ -151,7 +165,8 @@ void BuildRating(MergeSceneKit& kit, GameObject* panelObject, Screens::CompleteS
     screen->dislikeButton->pointerClick.Add([screen] { screen->OnDislikeButtonClicked(); });
 }
 
-Screens::FunFactPanel* BuildFunFactPanel(MergeSceneKit& kit, SceneContext& context, Screens::CompleteScreen* screen) {
+Screens::FunFactPanel* BuildFunFactPanel(MergeSceneKit& kit, SceneContext& context,
+                                         Screens::CompleteScreen* screen) {
     GameObject* object = kit.Stretched("funfact", context.uiCanvas);
     auto* panel = object->AddComponent<Screens::FunFactPanel>();
     BuildRating(kit, object, screen);
@@ -200,7 +215,8 @@ Screens::CompleteScreen* BuildCompleteScreen(MergeSceneKit& kit, SceneContext& c
     auto* screen = object->AddComponent<Screens::CompleteScreen>();
     screen->adManager = context.app.adManager;
 
-    GameObject* strip = kit.Object("title", object, {0.5f, 1}, {0, -(Look::kBarHeight + 24)}, {620, 96}, {0.5f, 1});
+    GameObject* strip =
+        kit.Object("title", object, {0.5f, 1}, {0, -(Look::kBarHeight + 24)}, {620, 96}, {0.5f, 1});
     kit.Picture(strip, "rounded-panel", Look::kTitleStrip);
     GameObject* name = kit.Object("name", strip, {0.5f, 0.5f}, {0, 0}, {590, 90});
     kit.Words(name, "", 46, true, Color::white());

@@ -44,7 +44,8 @@ std::string UpperCase(std::string_view text) {
         }
         if (i + 1 >= out.size()) break;
         const auto next = static_cast<unsigned char>(out[i + 1]);
-        if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) out[i + 1] = static_cast<char>(next - 0x20);
+        if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7)
+            out[i + 1] = static_cast<char>(next - 0x20);
         if (c == 0xC5 && next == 0x93) out[i + 1] = static_cast<char>(0x92);  // œ
         ++i;
     }
@@ -78,8 +79,12 @@ void CompleteScreen::OnDestroy() {
     Events::RoomState.Remove(this, &CompleteScreen::OnRoomState);
 }
 
-void CompleteScreen::OnCreatorState() { Deactivate(); }
-void CompleteScreen::OnRoomState() { Deactivate(); }
+void CompleteScreen::OnCreatorState() {
+    Deactivate();
+}
+void CompleteScreen::OnRoomState() {
+    Deactivate();
+}
 
 void CompleteScreen::SetClaimButtons(bool interactable) {
     for (Button* button : {buttonReward, buttonClaim})
@@ -108,7 +113,8 @@ void CompleteScreen::OnFinishState() {
     ShowAdManager::isClaimx3 = false;
 
     Data::FormulaData* formula = LevelManager::GetCurrentFormulaData();
-    if (name) name->SetValue(UpperCase(formula ? Strings::Get(formula->nameId) : LevelManager::currentLevelName));
+    if (name)
+        name->SetValue(UpperCase(formula ? Strings::Get(formula->nameId) : LevelManager::currentLevelName));
     ProgressionAnalytics::Progression(ProgressionAnalytics::Status::Complete,
                                       ProgressionAnalytics::LevelProgression(LevelManager::GetCurrentLevel()),
                                       LevelManager::currentLevelName);
@@ -127,8 +133,8 @@ void CompleteScreen::Update() {
         previousRW = rewardedCoin;
         if (rewardedText) {
             rewardedText->StopTween("anim_rw", false);
-            rewardedText->Sequence(
-                {rewardedText->Scale(0.05f, 1.05f), rewardedText->Scale(0.05f, 1), rewardedText->Name("anim_rw")});
+            rewardedText->Sequence({rewardedText->Scale(0.05f, 1.05f), rewardedText->Scale(0.05f, 1),
+                                    rewardedText->Name("anim_rw")});
         }
     }
     if (rewardedText) rewardedText->SetValue(std::to_string(rewardedCoin));
@@ -154,7 +160,8 @@ void CompleteScreen::OnClaimx3ButtonClicked() {
     if (!ShowAdManager::IsRewardedVideoReady()) return;
     runReward = false;
     SetClaimButtons(false);
-    ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::Show, kAdNetwork, "clam_x3_coin");
+    ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::Show, kAdNetwork,
+                                             "clam_x3_coin");
     isClaimx3 = false;
     Engine::Ref<CompleteScreen> self = this;
     ShowAdManager::ShowRewardedVideo(kClaimx3Placement, [self](bool success) {
@@ -189,15 +196,21 @@ void CompleteScreen::Claimx3Failed() {
     runReward = true;
 }
 
-void CompleteScreen::OnLoveButtonClicked() { Rate("love", loveParticle, "heart.button"); }
-void CompleteScreen::OnLikeButtonClicked() { Rate("like", likeParticle, "like.button"); }
-void CompleteScreen::OnDislikeButtonClicked() { Rate("dislike", dislikeParticle, "dislike.button"); }
+void CompleteScreen::OnLoveButtonClicked() {
+    Rate("love", loveParticle, "heart.button");
+}
+void CompleteScreen::OnLikeButtonClicked() {
+    Rate("like", likeParticle, "like.button");
+}
+void CompleteScreen::OnDislikeButtonClicked() {
+    Rate("dislike", dislikeParticle, "dislike.button");
+}
 
 void CompleteScreen::Rate(std::string_view value, ParticleEffect* particle, std::string_view buttonName) {
     const std::string formula = FormulaName();
     Engine::Prefs::SetString(PrefKeys::Rate(formula), value);
-    ProgressionAnalytics::Progression(ProgressionAnalytics::Status::Undefined, std::string(kRatePrefix) + formula,
-                                      value);
+    ProgressionAnalytics::Progression(ProgressionAnalytics::Status::Undefined,
+                                      std::string(kRatePrefix) + formula, value);
     EventLogger::LogEvent("rate_animal", formula, value);
     if (particle) particle->Play();
     SetRateButtons(false);
@@ -208,8 +221,8 @@ void CompleteScreen::Rate(std::string_view value, ParticleEffect* particle, std:
                                rateContent->Complete([content = rateContent] { content->Deactivate(); }),
                                rateContent->Name("rate_disable_tween")});
     }
-    AnalyticsController::SendUiInteractionEvent("click", buttonName,
-                                                "ui.canvas/funfact/rate.animal/frame/" + std::string(buttonName));
+    AnalyticsController::SendUiInteractionEvent(
+        "click", buttonName, "ui.canvas/funfact/rate.animal/frame/" + std::string(buttonName));
 }
 
 void CompleteScreen::ShowFunFactPanel() {
@@ -241,7 +254,8 @@ void CompleteScreen::OnNextButtonClicked() {
     }
     Managers::StatesManager::ChangeState(State::Room);
     if (funFactPanel) funFactPanel->Deactivate();
-    AnalyticsController::SendUiInteractionEvent("click", "next.button", "ui.canvas/funfact/background/next.button");
+    AnalyticsController::SendUiInteractionEvent("click", "next.button",
+                                                "ui.canvas/funfact/background/next.button");
 }
 
 }  // namespace Tavorin::Screens

@@ -14,16 +14,21 @@ namespace Tavorin::Entities {
 using Engine::Vector2;
 
 namespace {
-float Fit(float value, float low, float high) { return low <= high ? std::clamp(value, low, high) : (low + high) / 2; }
+float Fit(float value, float low, float high) {
+    return low <= high ? std::clamp(value, low, high) : (low + high) / 2;
+}
 }  // namespace
 
 Vector2 DragConstraint::Constrain(Vector2 world, float radius) const {
     if (!box) return world;
     const Engine::Rect r = box->WorldRect();
-    return {Fit(world.x, r.x + radius, r.x + r.width - radius), Fit(world.y, r.y + radius, r.y + r.height - radius)};
+    return {Fit(world.x, r.x + radius, r.x + r.width - radius),
+            Fit(world.y, r.y + radius, r.y + r.height - radius)};
 }
 
-Mergeable* DragConstraint::Cell() const { return GetComponent<Mergeable>(); }
+Mergeable* DragConstraint::Cell() const {
+    return GetComponent<Mergeable>();
+}
 
 bool DragConstraint::FingerPoint(Vector2 screen, Vector2& out) const {
     const Engine::Camera* camera = Engine::Camera::main();

@@ -22,11 +22,16 @@ Engine::Routine MergeEffectText::HideLater() {
 
 MergeEffectText* EffectTexts::Word(int type) const {
     switch (static_cast<EType>(type)) {
-        case EType::Cool: return cool;
-        case EType::Nice: return nice;
-        case EType::Amazing: return amazing;
-        case EType::Wow: return wow;
-        case EType::Perfect: return perfect;
+        case EType::Cool:
+            return cool;
+        case EType::Nice:
+            return nice;
+        case EType::Amazing:
+            return amazing;
+        case EType::Wow:
+            return wow;
+        case EType::Perfect:
+            return perfect;
     }
     return nullptr;
 }

@@ -12,7 +12,9 @@ Engine::Ease FlyCoin::HorizontalEase(float offsetX, float coin) {
     return coin > 0.5f ? Engine::Ease::OutSine : Engine::Ease::InSine;
 }
 
-void FlyCoin::Fly(Node* startNode, Node* desNode) { StartRoutine(Flight(startNode, desNode)); }
+void FlyCoin::Fly(Node* startNode, Node* desNode) {
+    StartRoutine(Flight(startNode, desNode));
+}
 
 Engine::Routine FlyCoin::Flight(Engine::Ref<Node> startNode, Engine::Ref<Node> desNode) {
     co_await Engine::WaitForSeconds(Engine::Random::Range(0.0f, kMaxStartDelay));
@@ -23,18 +25,18 @@ Engine::Routine FlyCoin::Flight(Engine::Ref<Node> startNode, Engine::Ref<Node> d
     const Vector3 target = destination->transform()->position();
     Engine::Transform* t = transform();
     Engine::Tween::To(Engine::TweenProperty<float>([t] { return t->position().x; },
-                       [t](float x) {
-                           Vector3 p = t->position();
-                           t->SetPosition({x, p.y, p.z});
-                       }),
+                                                   [t](float x) {
+                                                       Vector3 p = t->position();
+                                                       t->SetPosition({x, p.y, p.z});
+                                                   }),
                       target.x, kFlightSeconds)
         .SetEase(ease)
         .SetTarget(this);
     Engine::Tween::To(Engine::TweenProperty<float>([t] { return t->position().y; },
-                       [t](float y) {
-                           Vector3 p = t->position();
-                           t->SetPosition({p.x, y, p.z});
-                       }),
+                                                   [t](float y) {
+                                                       Vector3 p = t->position();
+                                                       t->SetPosition({p.x, y, p.z});
+                                                   }),
                       target.y, kFlightSeconds)
         .SetEase(Engine::Ease::Linear)
         .SetTarget(this)

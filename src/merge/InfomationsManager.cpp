@@ -21,7 +21,9 @@ void InfomationsManager::SetCurrentFunFactIndex(int index) {
     Engine::Prefs::SetInt(PrefKeys::CurrentFunFact, index);
 }
 
-std::string InfomationsManager::GetCurrentFunFact() { return funFactData.GetFunFact(CurrentFunFactIndex()); }
+std::string InfomationsManager::GetCurrentFunFact() {
+    return funFactData.GetFunFact(CurrentFunFactIndex());
+}
 
 void InfomationsManager::ResetForTests() {
     currentFunFactIndex = 0;

@@ -138,11 +138,12 @@ void MergeManager::FitPlayArea() {
     if (!constrainCollider) return;
     const Vector2 screen = Engine::RawInput::screenSize;
     if (screen.y <= 0) return;
-    constrainCollider->size.x =
-        static_cast<float>(screen.x / screen.y * kPlayAreaWidth / kReferenceAspect);
+    constrainCollider->size.x = static_cast<float>(screen.x / screen.y * kPlayAreaWidth / kReferenceAspect);
 }
 
-void MergeManager::Update() { UpdateProgress(); }
+void MergeManager::Update() {
+    UpdateProgress();
+}
 
 void MergeManager::UpdateProgress() {
     if (!canMakeCell || isTutorial || cellNumber >= kMaxBankedCells) return;
@@ -178,7 +179,8 @@ void MergeManager::OnGrowButtonClick() {
     }
     if (scaleable) {
         scaleable->StopTween("scaleable", false);
-        scaleable->Sequence({scaleable->Scale(0.15f, kPulseScale), scaleable->Scale(0.1f, 1), scaleable->Name("scaleable")});
+        scaleable->Sequence(
+            {scaleable->Scale(0.15f, kPulseScale), scaleable->Scale(0.1f, 1), scaleable->Name("scaleable")});
     }
     SetCellNumber(cellNumber - 1);
     if (ApplicationManager::isSandbox)
@@ -203,8 +205,8 @@ Vector3 MergeManager::FindFreeSpot() const {
     Vector3 best;
     size_t bestCount = SIZE_MAX;
     for (int draw = 0; draw < kFreeSpotDraws; ++draw) {
-        const Vector3 spot{Engine::Random::Range(kSpawnMinX, kSpawnMaxX), Engine::Random::Range(kSpawnMinY, kSpawnMaxY),
-                           0};
+        const Vector3 spot{Engine::Random::Range(kSpawnMinX, kSpawnMaxX),
+                           Engine::Random::Range(kSpawnMinY, kSpawnMaxY), 0};
         const size_t count =
             Engine::Physics::OverlapCircle(transform()->TransformPoint(spot).xy(), radius, cells).size();
         if (count == 0) return spot;
@@ -261,10 +263,10 @@ void MergeManager::OnNewCellCreated(Vector3 position, int id) {
         cloud->SetPosition(position);
         cloud->Play();
     }
-    const bool firstOfStage = std::none_of(mergeables.begin(), mergeables.end(), [&](const auto& m) {
-        return m && m->id == id + 1;
-    });
-    if (firstOfStage && effectTexts) effectTexts->ShowEffect(id, position + Vector3{0, cell->sphere->radius + 0.5f, 0});
+    const bool firstOfStage = std::none_of(mergeables.begin(), mergeables.end(),
+                                           [&](const auto& m) { return m && m->id == id + 1; });
+    if (firstOfStage && effectTexts)
+        effectTexts->ShowEffect(id, position + Vector3{0, cell->sphere->radius + 0.5f, 0});
     mergeables.push_back(cell);
     if (mergeTree->GetCount() == id + 2) FinalMerge();
 }
@@ -274,8 +276,10 @@ void MergeManager::FinalMerge() {
     if (effectManager) effectManager->PlayConfetti();
     Events::OnPlaySound(SoundType::FinalMerge);
     // Timed on the object, not this node: the round ends by hiding the node.
-    Engine::Tween::Sequence().AppendInterval(kFinalMergeWait).AppendCallback([this] { EndRound(); }).SetTarget(
-        gameObject());
+    Engine::Tween::Sequence()
+        .AppendInterval(kFinalMergeWait)
+        .AppendCallback([this] { EndRound(); })
+        .SetTarget(gameObject());
 }
 
 void MergeManager::EndRound() {
@@ -308,9 +312,10 @@ void MergeManager::EndRound() {
 
     ProgressionAnalytics::Progression(ProgressionAnalytics::Status::Complete, "make_animal", name);
     EventLogger::LogEvent("animal_complete_" + Lower(name));
-    if (formula && !formula->completeTokenAndroid.empty()) AttributionService::TrackEvent(formula->completeTokenAndroid);
-    AnalyticsController::SendMissionCompletedEvent(kMissionType, LevelManager::currentLevelName, NameIdOf(formula), 0,
-                                                   false);
+    if (formula && !formula->completeTokenAndroid.empty())
+        AttributionService::TrackEvent(formula->completeTokenAndroid);
+    AnalyticsController::SendMissionCompletedEvent(kMissionType, LevelManager::currentLevelName,
+                                                   NameIdOf(formula), 0, false);
     DataManager::SaveData();
 
     Engine::Tween::Sequence()
@@ -336,7 +341,8 @@ void MergeManager::MakeFullCell(std::function<void()> showSuccess) {
         return;
     }
     if (!ShowAdManager::IsRewardedVideoReady()) return;
-    ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::Show, kAdNetwork, kSkipProgression);
+    ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::Show, kAdNetwork,
+                                             kSkipProgression);
     Engine::Ref<MergeManager> self = this;
     ShowAdManager::ShowRewardedVideo(kSkipPlacement, [self, showSuccess](bool success) {
         MergeManager* manager = self.Get();

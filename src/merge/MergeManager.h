@@ -14,8 +14,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
-#include "engine/routine/Routine.h"
 #include "engine/input/Signal.h"
+#include "engine/routine/Routine.h"
 #include "src/core/Node.h"
 
 namespace Engine {

@@ -149,7 +149,8 @@ void Bob(GameObject* object, float amount) {
     clip->playAutomatically = true;
 }
 
-MergeEffectText* PraiseWord(MergeSceneKit& kit, GameObject* parent, const char* name, const char* key, Color color) {
+MergeEffectText* PraiseWord(MergeSceneKit& kit, GameObject* parent, const char* name, const char* key,
+                            Color color) {
     GameObject* word = kit.Object(name, parent, {0.5f, 0.5f}, {0, 0}, {460, 100});
     GameObject* shadow = kit.Object("shadow", word, {0.5f, 0.5f}, {3, -4}, {460, 100});
     kit.Words(shadow, Strings::Get(key), 64, true, Color(0, 0, 0, 0.3f));
@@ -176,7 +177,8 @@ EffectTexts* BuildPraise(MergeSceneKit& kit, GameObject* screen, GameObject* sta
 
 // The first round's three hints.
 void BuildTutorials(MergeSceneKit& kit, GameObject* screenObject, Screens::MergeScreen* screen) {
-    GameObject* bottle = kit.Object("tutorial.bottle", screenObject, {0.5f, 0}, {0, 296}, {560, 150}, {0.5f, 0});
+    GameObject* bottle =
+        kit.Object("tutorial.bottle", screenObject, {0.5f, 0}, {0, 296}, {560, 150}, {0.5f, 0});
     GameObject* bottleText = kit.Object("text", bottle, {0.5f, 1}, {0, 0}, {560, 70}, {0.5f, 1});
     kit.Words(bottleText, Strings::Get("MERGE_TUTORIAL_GROW"), 34, true, Look::kText);
     GameObject* hand = kit.Object("hand", bottle, {0.5f, 0}, {0, 0}, {80, 80}, {0.5f, 0});
@@ -190,16 +192,16 @@ void BuildTutorials(MergeSceneKit& kit, GameObject* screenObject, Screens::Merge
     kit.Picture(mergeIcon, "emoji:1F446");
     Bob(mergeIcon, 10);
     GameObject* mergeText = kit.Object("text", merge, {0, 0.5f}, {140, 0}, {300, 170}, {0, 0.5f});
-    kit.Words(mergeText, Strings::Get("MERGE_TUTORIAL_MERGE"), 28, true, Look::kText, Engine::TextAnchor::MiddleLeft,
-              true);
+    kit.Words(mergeText, Strings::Get("MERGE_TUTORIAL_MERGE"), 28, true, Look::kText,
+              Engine::TextAnchor::MiddleLeft, true);
     GameObject* ok = kit.Object("button.ok", merge, {1, 0.5f}, {-32, 0}, {200, Look::kTouch}, {1, 0.5f});
     kit.TextButton(ok, Strings::Get("GOT_IT"), 32, Look::kMainButton, Look::kMainPressed)
         ->pointerClick.Add([screen] { screen->CloseTutorialMerge(); });
     merge->SetActive(false);
     screen->tutorialMerge = merge->AddComponent<Node>();
 
-    GameObject* faster = kit.Panel("tutorial.tap.faster", screenObject, {0, 0}, {Look::kMargin, 124}, {176, 120},
-                                   {0, 0});
+    GameObject* faster =
+        kit.Panel("tutorial.tap.faster", screenObject, {0, 0}, {Look::kMargin, 124}, {176, 120}, {0, 0});
     faster->Find("face")->GetComponent<Engine::Image>()->raycastTarget = false;
     GameObject* fasterText = kit.Object("text", faster, {0.5f, 0.5f}, {0, 0}, {160, 110});
     kit.Words(fasterText, Strings::Get("MERGE_TUTORIAL_FASTER"), 21, true, Look::kText,
@@ -239,7 +241,8 @@ void BuildGrowButton(MergeSceneKit& kit, GameObject* screenObject, Managers::Mer
 
 void BuildSkipButton(MergeSceneKit& kit, GameObject* screenObject, Screens::MergeScreen* screen,
                      Managers::MergeManager* manager) {
-    GameObject* skip = kit.Object("skip.button", screenObject, {1, 0}, {-Look::kMargin, 124}, {176, 120}, {1, 0});
+    GameObject* skip =
+        kit.Object("skip.button", screenObject, {1, 0}, {-Look::kMargin, 124}, {176, 120}, {1, 0});
     Text* caption = nullptr;
     Button* button = kit.TextButton(skip, Strings::Get("SKIP_WAITING"), 22, Look::kSecondaryButton,
                                     Look::kSecondaryPressed, &caption);
@@ -261,12 +264,14 @@ void BuildTopRow(MergeSceneKit& kit, GameObject* screenObject, Screens::MergeScr
                  Managers::MergeManager* manager) {
     const float top = -(Look::kBarHeight + 16);
     constexpr float kInfoWidth = 210;
-    GameObject* settings =
-        kit.Object("button.settings", screenObject, {0, 1}, {Look::kMargin, top}, {Look::kTouch, Look::kTouch}, {0, 1});
-    kit.IconButton(settings, "emoji:2699-FE0F", 60, Color::white())->pointerClick.Add([screen] { screen->OnSettingButtonClicked(); });
+    GameObject* settings = kit.Object("button.settings", screenObject, {0, 1}, {Look::kMargin, top},
+                                      {Look::kTouch, Look::kTouch}, {0, 1});
+    kit.IconButton(settings, "emoji:2699-FE0F", 60, Color::white())->pointerClick.Add([screen] {
+        screen->OnSettingButtonClicked();
+    });
 
-    GameObject* info = kit.Object("button.info", screenObject, {1, 1}, {-Look::kMargin, top}, {kInfoWidth, Look::kTouch},
-                                  {1, 1});
+    GameObject* info = kit.Object("button.info", screenObject, {1, 1}, {-Look::kMargin, top},
+                                  {kInfoWidth, Look::kTouch}, {1, 1});
     Text* infoText = nullptr;
     kit.TextButton(info, Strings::Get("HIDE"), 24, Look::kSecondaryButton, Look::kSecondaryPressed, &infoText)
         ->pointerClick.Add([screen] { screen->OnInfoButtonClicked(); });
@@ -274,8 +279,8 @@ void BuildTopRow(MergeSceneKit& kit, GameObject* screenObject, Screens::MergeScr
 
     constexpr float kLeft = Look::kMargin + Look::kTouch + 16, kRight = Look::kMargin + kInfoWidth + 16;
     const float width = 750 - kLeft - kRight;
-    GameObject* fact = kit.Object("funfact", screenObject, {0.5f, 1}, {(kLeft - kRight) / 2, top}, {width, 120},
-                                  {0.5f, 1});
+    GameObject* fact =
+        kit.Object("funfact", screenObject, {0.5f, 1}, {(kLeft - kRight) / 2, top}, {width, 120}, {0.5f, 1});
     kit.Picture(fact, "rounded-panel", Color::white().WithAlpha(0.9f));
     GameObject* factText = kit.Object("text", fact, {0.5f, 0.5f}, {0, 0}, {width - 28, 108});
     kit.Words(factText, "", 20, false, Look::kText, Engine::TextAnchor::MiddleLeft, true);
@@ -302,7 +307,8 @@ void BuildAdBreak(MergeSceneKit& kit, GameObject* screenObject, Managers::MergeM
 // Paper and party poppers shot up from both lower corners.
 ParticleEffect* BuildConfetti(MergeSceneKit& kit, GameObject* canvas) {
     GameObject* root = kit.Stretched("confetti", canvas);
-    const Color colours[] = {Color::Hex(0xFF7EB9), Color::Hex(0xFFD23F), Look::kBlue, Look::kGreen, Look::kMainButton};
+    const Color colours[] = {Color::Hex(0xFF7EB9), Color::Hex(0xFFD23F), Look::kBlue, Look::kGreen,
+                             Look::kMainButton};
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? 0 : 1;
         const Vector2 direction{side == 0 ? 0.45f : -0.45f, 1};

@@ -16,8 +16,8 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 
-GameObject* MergeSceneKit::Object(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
-                                  Vector2 size, Vector2 pivot) {
+GameObject* MergeSceneKit::Object(const std::string& name, GameObject* parent, Vector2 anchor,
+                                  Vector2 position, Vector2 size, Vector2 pivot) {
     GameObject* object = scene.CreateUIObject(name, parent);
     object->rectTransform()->Place(anchor, position, size, pivot);
     return object;
@@ -40,12 +40,13 @@ Engine::Image* MergeSceneKit::Picture(GameObject* object, const Engine::Sprite* 
     return image;
 }
 
-Engine::Image* MergeSceneKit::Picture(GameObject* object, const std::string& sprite, Color color, bool raycastTarget) {
+Engine::Image* MergeSceneKit::Picture(GameObject* object, const std::string& sprite, Color color,
+                                      bool raycastTarget) {
     return Picture(object, Engine::Sprites::Get(sprite), color, raycastTarget);
 }
 
-Engine::Label* MergeSceneKit::Words(GameObject* object, const std::string& text, int fontSize, bool bold, Color color,
-                                    Engine::TextAnchor alignment, bool wrap) {
+Engine::Label* MergeSceneKit::Words(GameObject* object, const std::string& text, int fontSize, bool bold,
+                                    Color color, Engine::TextAnchor alignment, bool wrap) {
     auto* label = object->AddComponent<Engine::Label>();
     label->text = text;
     label->fontSize = fontSize;
@@ -57,8 +58,8 @@ Engine::Label* MergeSceneKit::Words(GameObject* object, const std::string& text,
     return label;
 }
 
-GameObject* MergeSceneKit::Panel(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
-                                 Vector2 size, Vector2 pivot) {
+GameObject* MergeSceneKit::Panel(const std::string& name, GameObject* parent, Vector2 anchor,
+                                 Vector2 position, Vector2 size, Vector2 pivot) {
     GameObject* root = Object(name, parent, anchor, position, size, pivot);
     GameObject* shadow = Object("shadow", root, {0.5f, 0.5f}, {0, -6}, size);
     Picture(shadow, "rounded-panel", MergeLook::kShadow);
@@ -69,14 +70,17 @@ GameObject* MergeSceneKit::Panel(const std::string& name, GameObject* parent, Ve
 
 const Engine::Sprite* MergeSceneKit::RoundedSprite(Color color) {
     char name[32];
-    std::snprintf(name, sizeof name, "merge-rounded-%02X%02X%02X", static_cast<unsigned>(color.r * 255 + 0.5f),
-                  static_cast<unsigned>(color.g * 255 + 0.5f), static_cast<unsigned>(color.b * 255 + 0.5f));
+    std::snprintf(name, sizeof name, "merge-rounded-%02X%02X%02X",
+                  static_cast<unsigned>(color.r * 255 + 0.5f), static_cast<unsigned>(color.g * 255 + 0.5f),
+                  static_cast<unsigned>(color.b * 255 + 0.5f));
     const Engine::Sprite* shape = Engine::Sprites::Get("rounded-panel");
     if (!shape) return nullptr;
     const Vector2 size = shape->size;
     return Engine::Sprites::Generate(
         name, static_cast<int>(size.x), static_cast<int>(size.y),
-        [=](int x, int y) { return color.WithAlpha(color.a * shape->AlphaAt({(x + 0.5f) / size.x, (y + 0.5f) / size.y})); },
+        [=](int x, int y) {
+            return color.WithAlpha(color.a * shape->AlphaAt({(x + 0.5f) / size.x, (y + 0.5f) / size.y}));
+        },
         shape->border);
 }
 
@@ -115,7 +119,8 @@ Button* MergeSceneKit::TextButton(GameObject* object, const std::string& text, i
     return button;
 }
 
-Button* MergeSceneKit::IconButton(GameObject* object, const std::string& sprite, float pictureSize, Color color) {
+Button* MergeSceneKit::IconButton(GameObject* object, const std::string& sprite, float pictureSize,
+                                  Color color) {
     Picture(object, "circle", color, true);
     GameObject* picture = Object("icon", object, {0.5f, 0.5f}, {0, 0}, {pictureSize, pictureSize});
     Picture(picture, sprite);
@@ -126,8 +131,8 @@ Button* MergeSceneKit::IconButton(GameObject* object, const std::string& sprite,
     return button;
 }
 
-Engine::ParticleSystem* MergeSceneKit::Burst(GameObject* object, const Engine::Sprite* sprite, int count, float size,
-                                             Vector2 speed, float lifetime) {
+Engine::ParticleSystem* MergeSceneKit::Burst(GameObject* object, const Engine::Sprite* sprite, int count,
+                                             float size, Vector2 speed, float lifetime) {
     auto* particles = object->AddComponent<Engine::ParticleSystem>();
     particles->sprite = sprite;
     particles->burstCount = count;

@@ -47,7 +47,8 @@ struct MergeSceneKit {
     Engine::Scene& scene;
 
     Engine::GameObject* Object(const std::string& name, Engine::GameObject* parent, Engine::Vector2 anchor,
-                               Engine::Vector2 position, Engine::Vector2 size, Engine::Vector2 pivot = {0.5f, 0.5f});
+                               Engine::Vector2 position, Engine::Vector2 size,
+                               Engine::Vector2 pivot = {0.5f, 0.5f});
     Engine::GameObject* Stretched(const std::string& name, Engine::GameObject* parent);
     Engine::Image* Picture(Engine::GameObject* object, const Engine::Sprite* sprite,
                            Engine::Color color = Engine::Color::white(), bool raycastTarget = false);
@@ -58,7 +59,8 @@ struct MergeSceneKit {
                          bool wrap = false);
     // A white rounded panel over its soft shadow; the face takes touches.
     Engine::GameObject* Panel(const std::string& name, Engine::GameObject* parent, Engine::Vector2 anchor,
-                              Engine::Vector2 position, Engine::Vector2 size, Engine::Vector2 pivot = {0.5f, 0.5f});
+                              Engine::Vector2 position, Engine::Vector2 size,
+                              Engine::Vector2 pivot = {0.5f, 0.5f});
     // A rounded button of `color` (darker while pressed, grey while disabled) that shrinks under
     // the finger.
     Button* RoundedButton(Engine::GameObject* object, Engine::Color color, Engine::Color pressed);
@@ -66,7 +68,8 @@ struct MergeSceneKit {
     Button* TextButton(Engine::GameObject* object, const std::string& text, int fontSize, Engine::Color color,
                        Engine::Color pressed, Text** textNode = nullptr);
     // A round button of `color` with a picture.
-    Button* IconButton(Engine::GameObject* object, const std::string& sprite, float pictureSize, Engine::Color color);
+    Button* IconButton(Engine::GameObject* object, const std::string& sprite, float pictureSize,
+                       Engine::Color color);
     // A burst of `sprite` particles (interface units when on an interface object).
     Engine::ParticleSystem* Burst(Engine::GameObject* object, const Engine::Sprite* sprite, int count,
                                   float size, Engine::Vector2 speed, float lifetime);

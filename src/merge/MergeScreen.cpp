@@ -124,7 +124,8 @@ void MergeScreen::OnSkipButtonClicked() {
 }
 
 void MergeScreen::OnSettingButtonClicked() {
-    AnalyticsController::SendUiInteractionEvent("click", "button.settings", "ui.canvas/merge/button.settings");
+    AnalyticsController::SendUiInteractionEvent("click", "button.settings",
+                                                "ui.canvas/merge/button.settings");
 }
 
 }  // namespace Tavorin::Screens

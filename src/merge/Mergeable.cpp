@@ -78,10 +78,14 @@ void Mergeable::Update() {
     if (v.x * v.x + v.y * v.y >= kRestSquared) rBody->SetVelocity({0, 0});
 }
 
-void Mergeable::OnCollisionEnter2D(const Engine::Collision2D& collision) { TryMerge(collision); }
+void Mergeable::OnCollisionEnter2D(const Engine::Collision2D& collision) {
+    TryMerge(collision);
+}
 
 // A cell picked up while it already touches its twin merges as well.
-void Mergeable::OnCollisionStay2D(const Engine::Collision2D& collision) { TryMerge(collision); }
+void Mergeable::OnCollisionStay2D(const Engine::Collision2D& collision) {
+    TryMerge(collision);
+}
 
 void Mergeable::TryMerge(const Engine::Collision2D& collision) {
     if (!isSelected || isCollide) return;

@@ -23,7 +23,8 @@ void ParticleEffect::Play() {
 
 bool ParticleEffect::IsPlaying() const {
     const auto systems = Systems();
-    return std::any_of(systems.begin(), systems.end(), [](const Engine::ParticleSystem* s) { return s->IsAlive(); });
+    return std::any_of(systems.begin(), systems.end(),
+                       [](const Engine::ParticleSystem* s) { return s->IsAlive(); });
 }
 
 void ParticleEffect::Update() {

@@ -29,7 +29,8 @@ protected:
         return o && o->activeSelf();
     }
 
-    static constexpr const char* kScreens[] = {"ui.canvas/creator", "ui.canvas/merge", "ui.canvas/finish",
+    // The screen of each state, in the order of `State`.
+    static constexpr const char* kScreens[] = {"ui.canvas/bottle.select", "ui.canvas/merge", "ui.canvas/complete",
                                                "ui.canvas/room", "ui.canvas/minigame"};
 };
 
@@ -48,7 +49,7 @@ TEST_F(MainSceneTest, ANewPlayerStartsInTheLaboratory) {
     Build();
     RunUntilAState();
     EXPECT_EQ(CurrentStateName(), "Creator");
-    EXPECT_TRUE(Active("ui.canvas/creator"));
+    EXPECT_TRUE(Active("ui.canvas/bottle.select"));
 }
 
 TEST_F(MainSceneTest, AReturningPlayerStartsInTheRoom) {
@@ -58,14 +59,17 @@ TEST_F(MainSceneTest, AReturningPlayerStartsInTheRoom) {
     EXPECT_EQ(CurrentStateName(), "Room");
 }
 
-TEST_F(MainSceneTest, EachPlaceholderShowsInItsStateOnly) {
+// Each state shows its screen; the placeholders of states whose screens are not built yet show only
+// in their own state. (The real screens hide themselves through their own buttons, which a direct
+// state change skips.)
+TEST_F(MainSceneTest, EachStateShowsItsScreen) {
     Build();
     RunUntilAState();
-    const State states[] = {State::Creator, State::Merge, State::Finish, State::Room, State::MiniGame};
-    for (State state : {State::Room, State::MiniGame, State::Merge, State::Finish, State::Creator}) {
+    for (State state : {State::Room, State::MiniGame, State::Creator, State::Merge, State::Finish, State::Room}) {
         StatesManager::ChangeState(state);
-        for (size_t i = 0; i < std::size(states); ++i)
-            EXPECT_EQ(Active(kScreens[i]), states[i] == state) << kScreens[i] << " in " << CurrentStateName();
+        EXPECT_TRUE(Active(kScreens[static_cast<int>(state) - 1])) << CurrentStateName();
+        EXPECT_EQ(Active("ui.canvas/room"), state == State::Room) << CurrentStateName();
+        EXPECT_EQ(Active("ui.canvas/minigame"), state == State::MiniGame) << CurrentStateName();
     }
 }
 

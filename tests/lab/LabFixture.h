@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/ads/LiveOpsConfig.h"
+#include "src/lab/LabTutorial.h"
 #include "src/lab/LevelManager.h"
 #include "support/GameFixture.h"
 
@@ -50,6 +51,7 @@ protected:
 private:
     static void ResetLab() {
         Managers::LevelManager::ResetForTests();
+        Data::LabTutorial::ResetForTests();
         LiveOpsConfig::ResetForTests();
     }
 };

@@ -40,7 +40,9 @@ TEST_F(FormulaPanelTest, MadeFormulasComeAfterUnmadeOnesOnEachPage) {
     Unlock({"Puppy", "Bunny", "Lamb", "Seal Pup", "Bear Cub"});
     for (const char* name : {"Baby Hamster", "Bunny", "Seal Pup"}) Formula(name)->MergeDone();
     EnterLab(2);
+    Data::FormulaData* chosen = LevelManager::selectedFormulaData;
     Open();
+    EXPECT_EQ(LevelManager::selectedFormulaData, chosen);  // listing does not choose
     EXPECT_EQ(Listed("normal.formula"), (std::vector<std::string>{"Puppy", "Lamb", "Baby Hamster", "Bunny"}));
     EXPECT_EQ(Listed("rare.formula"), (std::vector<std::string>{"Bear Cub", "Seal Pup"}));
     EXPECT_TRUE(Listed("legend.formula").empty());

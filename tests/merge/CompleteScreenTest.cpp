@@ -33,8 +33,8 @@ TEST(CompleteScreenNeedle, EachZoneOfTheDialPaysItsAmount) {
         float degrees;
         int reward;
     };
-    for (Case c : {Case{75, 400}, Case{30, 400}, Case{29.9f, 600}, Case{-15, 600}, Case{-15.1f, 800}, Case{-52, 800},
-                   Case{-52.1f, 1000}, Case{-75, 1000}, Case{80, 123}, Case{-76, 123}})
+    for (Case c : {Case{75, 400}, Case{30, 400}, Case{29.9f, 600}, Case{-15, 600}, Case{-15.1f, 800},
+                   Case{-52, 800}, Case{-52.1f, 1000}, Case{-75, 1000}, Case{80, 123}, Case{-76, 123}})
         EXPECT_EQ(CompleteScreen::RewardForRotation(c.degrees, 123), c.reward) << c.degrees;
 }
 

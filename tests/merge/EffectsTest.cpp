@@ -16,9 +16,13 @@ using Managers::EffectManager;
 
 class EffectsTest : public MergeFixture {
 protected:
-    EffectManager* Effects() { return scene->Find("merge.stage/manager/effects")->GetComponent<EffectManager>(); }
+    EffectManager* Effects() {
+        return scene->Find("merge.stage/manager/effects")->GetComponent<EffectManager>();
+    }
     EffectTexts* Texts() { return scene->Find("ui.canvas/merge/effect.texts")->GetComponent<EffectTexts>(); }
-    bool Showing(const char* word) { return Active((std::string("ui.canvas/merge/effect.texts/") + word).c_str()); }
+    bool Showing(const char* word) {
+        return Active((std::string("ui.canvas/merge/effect.texts/") + word).c_str());
+    }
 };
 
 TEST_F(EffectsTest, CloudsAreTakenFreeFirstAndTheFirstIsReusedWhenAllShow) {
@@ -51,7 +55,8 @@ TEST_F(EffectsTest, EachPraiseTypeShowsItsWordAndOthersShowNothing) {
     const char* words[] = {"cool", "nice", "amazing", "wow", "perfect"};
     for (int type = -1; type <= 5; ++type) {
         Texts()->ShowEffect(type, {0, 1, 0});
-        for (int w = 0; w < 5; ++w) EXPECT_EQ(Showing(words[w]), w == type) << "type " << type << ", " << words[w];
+        for (int w = 0; w < 5; ++w)
+            EXPECT_EQ(Showing(words[w]), w == type) << "type " << type << ", " << words[w];
         RunSeconds(1.05);
     }
 }
@@ -72,11 +77,12 @@ TEST_F(EffectsTest, ASecondPraiseWithinASecondMovesTheWordButKeepsTheFirstTimer)
 
 TEST_F(EffectsTest, PraiseIsDrawnWhereTheStagePointLiesOnTheScreen) {
     StartRound(4);
-    // The stage's origin is in the middle of the screen, a little below the centre.
+    // The camera shows 13 stage units (at the stage's scale 1) over the 1334 units of the canvas.
+    const Vector3 stage = scene->Find("merge.stage")->transform()->position();
     Texts()->ShowEffect(1, {0, 0, 0});
     const Vector3 p = Texts()->nice->GetPosition();
     EXPECT_NEAR(p.x, 0, 0.5f);
-    EXPECT_NEAR(p.y, -0.07f * 1334 / 13, 1);
+    EXPECT_NEAR(p.y, stage.y * 1334 / (2 * Screens::MergeScreen::kCameraSize), 1);
 }
 
 class CoinBurstTest : public EffectsTest {
@@ -99,7 +105,8 @@ TEST_F(CoinBurstTest, CoinsRingTheStartThenFlyToTheCounterAndHide) {
         EXPECT_LE(d, 150 + 1e-3f);
     }
     RunSeconds(0.5);
-    for (Entities::FlyCoin* coin : effect->coins) EXPECT_TRUE(coin->gameObject()->activeSelf()) << "the pause";
+    for (Entities::FlyCoin* coin : effect->coins)
+        EXPECT_TRUE(coin->gameObject()->activeSelf()) << "the pause";
     RunSeconds(0.2 + 0.6 + 0.05);
     for (Entities::FlyCoin* coin : effect->coins) {
         EXPECT_FALSE(coin->gameObject()->activeSelf());

@@ -48,8 +48,10 @@ TEST_F(CellFunFactTest, EveryLanguageHasAtLeastEightCellFacts) {
     for (const char* language : {"English", "French", "German"}) {
         Engine::PlatformLanguage::SetOverride(language);
         Strings::ResetForTests();
-        scene->CreateObject(language)->AddComponent<Strings>(std::vector<std::string>{"English", "French", "German"});
-        EXPECT_GE(Data::FunFactData::SplitFacts(Strings::Get(Data::FunFactData::kTextKey)).size(), 8u) << language;
+        scene->CreateObject(language)->AddComponent<Strings>(
+            std::vector<std::string>{"English", "French", "German"});
+        EXPECT_GE(Data::FunFactData::SplitFacts(Strings::Get(Data::FunFactData::kTextKey)).size(), 8u)
+            << language;
     }
     InfomationsManager::Initialize();
     EXPECT_GE(InfomationsManager::funFactData.funfactTexts.size(), 8u) << "the data asset loads";

@@ -96,7 +96,8 @@ protected:
     std::vector<Entities::Mergeable*> Cells(bool visibleOnly = true) const {
         std::vector<Entities::Mergeable*> cells;
         for (const auto& ref : manager->mergeables)
-            if (Entities::Mergeable* cell = ref.Get(); cell && (!visibleOnly || cell->gameObject()->activeSelf()))
+            if (Entities::Mergeable* cell = ref.Get();
+                cell && (!visibleOnly || cell->gameObject()->activeSelf()))
                 cells.push_back(cell);
         return cells;
     }
@@ -106,7 +107,9 @@ protected:
         cell->transform()->SetLocalPosition({x, y, 0});
     }
 
-    int SoundCount(SoundType type) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), type)); }
+    int SoundCount(SoundType type) const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), type));
+    }
 
     bool Active(const char* path) const {
         GameObject* o = scene->Find(path);
@@ -129,11 +132,12 @@ protected:
 private:
     static void RegisterTestPrefabs() {
         for (int i = 0; i < 7; ++i) {
-            Engine::Prefabs::Register("test.stage." + std::to_string(i), [i](Engine::Scene& s, GameObject* parent) {
-                GameObject* model = s.CreateObject("model." + std::to_string(i), parent);
-                model->AddComponent<Entities::MergeNode>()->size = 0.32f + 0.08f * i;
-                return model;
-            });
+            Engine::Prefabs::Register(
+                "test.stage." + std::to_string(i), [i](Engine::Scene& s, GameObject* parent) {
+                    GameObject* model = s.CreateObject("model." + std::to_string(i), parent);
+                    model->AddComponent<Entities::MergeNode>()->size = 0.32f + 0.08f * i;
+                    return model;
+                });
         }
         Engine::Prefabs::Register("test.growth", [](Engine::Scene& s, GameObject* parent) {
             GameObject* root = s.CreateObject("growth", parent);

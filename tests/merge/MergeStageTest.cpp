@@ -6,6 +6,8 @@
 #include "merge/MergeFixture.h"
 #include "src/ads/LiveOpsConfig.h"
 #include "src/core/ApplicationManager.h"
+#include "src/merge/CellComplete.h"
+#include "src/merge/DragConstraint.h"
 #include "src/progress/DataManager.h"
 
 namespace Tavorin::Testing {
@@ -21,11 +23,12 @@ TEST_F(MergeStageTest, ARoundStartsWithOneCellInTheMiddleOfAPlayAreaFittedToTheS
         Engine::Vector2 screen;
         float width;
     };
+    const float height = manager->constrainCollider->size.y;
     for (Case c : {Case{{750, 1334}, 6}, Case{{1080, 2340}, 1080.0f / 2340 * 6 / 0.5622188905547226f}}) {
         Engine::RawInput::screenSize = c.screen;
         StartRound(4);
         EXPECT_NEAR(manager->constrainCollider->size.x, c.width, 1e-4f) << c.screen.x;
-        EXPECT_FLOAT_EQ(manager->constrainCollider->size.y, 9.5f);
+        EXPECT_EQ(manager->constrainCollider->size.y, height);
         ASSERT_EQ(Cells().size(), 1u);
         EXPECT_EQ(Cells()[0]->transform()->localPosition(), Vector3{});
         EXPECT_EQ(Cells()[0]->id, 0);
@@ -206,7 +209,9 @@ TEST_F(MergeContactTest, AHeldCellTouchingTwoTwinsInOneFrameMergesWithOne) {
 
 TEST_F(MergeContactTest, OnlyTheFirstCellOfEachStageIsPraised) {
     // The stage-1 cell already exists: a stage-0 merge makes no praise; a stage-1 merge does.
-    auto praised = [&](const char* word) { return Active((std::string("ui.canvas/merge/effect.texts/") + word).c_str()); };
+    auto praised = [&](const char* word) {
+        return Active((std::string("ui.canvas/merge/effect.texts/") + word).c_str());
+    };
     RunSeconds(1.1);  // the praise of the set-up's stage-1 cell is over
     manager->OnNewCellCreated({0, 0, 0}, 0);
     EXPECT_FALSE(praised("cool"));
@@ -216,7 +221,8 @@ TEST_F(MergeContactTest, OnlyTheFirstCellOfEachStageIsPraised) {
     EXPECT_FALSE(praised("nice"));
     manager->OnNewCellCreated({1, 2, 0}, 1);
     EXPECT_FALSE(praised("nice")) << "a second stage-2 cell";
-    EXPECT_TRUE(scene->Find("merge.stage/manager/effects/cloud.0")->activeSelf()) << "every merge puffs a cloud";
+    EXPECT_TRUE(scene->Find("merge.stage/manager/effects/cloud.0")->activeSelf())
+        << "every merge puffs a cloud";
 }
 
 TEST_F(MergeStageTest, TheFinalMergeRecordsTheAnimalAndLeadsToTheFinishState) {
@@ -242,7 +248,8 @@ TEST_F(MergeStageTest, TheFinalMergeRecordsTheAnimalAndLeadsToTheFinishState) {
     EXPECT_EQ(Managers::DataManager::mergedAnimals, (std::vector<std::string>{"Cat", kAnimal, "*"}));
     EXPECT_EQ(folder.Read("game_game_data.txt"), "Cat/Test Animal/*");
     ASSERT_EQ(Lines("progression", "progression").size(), 1u);
-    EXPECT_NE(Lines("progression", "progression")[0].find(R"("progression01":"make_animal","progression02":"Test Animal")"),
+    EXPECT_NE(Lines("progression", "progression")[0].find(
+                  R"("progression01":"make_animal","progression02":"Test Animal")"),
               std::string::npos);
     EXPECT_EQ(Lines("logger", "animal_complete_test animal").size(), 1u);
     EXPECT_EQ(Lines("attribution", "token").size(), 1u);
@@ -309,6 +316,42 @@ TEST_F(MergeStageTest, TheFreeSpotSearchIsBoundedOnAFullStage) {
     const Vector3 crowded = manager->FindFreeSpot();
     EXPECT_GE(crowded.x, MergeManager::kSpawnMinX);
     EXPECT_LE(crowded.y, MergeManager::kSpawnMaxY);
+}
+
+TEST_F(MergeStageTest, ADraggedCellStaysInsideThePlayArea) {
+    StartRound(4);
+    Entities::DragConstraint* drag = Cells()[0]->constrain;
+    const Engine::Rect area = drag->box->WorldRect();
+    const float r = 0.25f;
+    struct Case {
+        Engine::Vector2 finger, expected;
+    };
+    const Engine::Vector2 centre = area.center();
+    for (Case c : {Case{centre, centre}, Case{{area.x - 3, centre.y}, {area.x + r, centre.y}},
+                   Case{{area.x + area.width + 1, area.y + area.height + 1},
+                        {area.x + area.width - r, area.y + area.height - r}}}) {
+        const Engine::Vector2 p = drag->Constrain(c.finger, r);
+        EXPECT_NEAR(p.x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(p.y, c.expected.y, 1e-4f);
+    }
+    EXPECT_NEAR(drag->Constrain({100, 0}, area.width).x, centre.x, 1e-4f) << "a circle wider than the box";
+}
+
+TEST_F(MergeStageTest, TheCellCompleteScreenEntersTheStageWithoutAStateChange) {
+    LoadLevel(4);
+    GameObject* lab = scene->CreateObject("lab");
+    GameObject* object = scene->CreateUIObject("cell.complete", scene->Find("ui.canvas"));
+    auto* cellComplete = object->AddComponent<Screens::CellComplete>();
+    cellComplete->creatorPart = lab->AddComponent<Node>();
+    cellComplete->mergeManager = manager;
+    cellComplete->mergeScreen = mergeScreen;
+    const State before = Managers::StatesManager::currentState;
+    cellComplete->OnNextButtonClick();
+    EXPECT_FALSE(lab->activeSelf());
+    EXPECT_FALSE(object->activeSelf());
+    EXPECT_TRUE(mergeScreen->gameObject()->activeSelf());
+    EXPECT_EQ(Cells().size(), 1u);
+    EXPECT_EQ(Managers::StatesManager::currentState, before);
 }
 
 }  // namespace

@@ -76,8 +76,10 @@ protected:
     }
 
     ~GameFixture() override {
-        Engine::HttpClient::WaitForWorkers();  // a worker may still reach into the scene
-        scene.reset();                         // components remove their handlers while the hub still has them
+        // Workers may still reach into the scene; its components remove their handlers while the
+        // hub and the installed services are still there.
+        Engine::HttpClient::WaitForWorkers();
+        scene.reset();
         ResetProcessState();
     }
 

@@ -1,5 +1,3 @@
-#include "engine/physics/Physics2D.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 using namespace Engine;
