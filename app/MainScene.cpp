@@ -150,11 +150,8 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildProgressScene(context);  // currency bar, energy revival
     BuildLabScene(context);       // laboratory
     BuildMergeScene(context);     // merge stage, completion screen
-    // BuildRoomScene(context);      // garden room, camera, room view
-    // BuildCollectionScene(context);
-    // BuildMiniGameScene(context);
-    // BuildTutorialScene(context);
-    // BuildDevToolsScene(context);
+    // The room, the collection, the mini-game, the tutorial and the development tools add their
+    // builders here; until then their states show a placeholder.
     AddPlaceholderScreen(context, "room", State::Room);
     AddPlaceholderScreen(context, "minigame", State::MiniGame);
 
