@@ -48,6 +48,7 @@ void UseDemoRound(Options& o) {
     o.headless = true;
     o.script = Engine::Assets::Root() + "/Scripts/demo.script";
     if (o.screenshots.empty()) o.screenshots = "tavorin-screenshots";
+    if (!o.seed) o.seed = 1;  // the round's moves are written for one layout of the cells
     if (o.dataDir.empty()) {
         char tmpl[] = "/tmp/tavorin-demo-XXXXXX";
         if (const char* d = mkdtemp(tmpl)) o.dataDir = d;

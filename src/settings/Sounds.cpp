@@ -7,6 +7,13 @@
 #include "src/settings/SoundsManager.h"
 
 namespace Tavorin::Entities {
+namespace {
+// Clips are synthesised in the background at start-up: a sound asked for before its clip exists is
+// skipped (music starts once the clips arrive).
+void PlayIfReady(Engine::AudioSource* source) {
+    if (source && source->clip) source->Play();
+}
+}  // namespace
 
 using Managers::SoundsManager;
 using Managers::StatesManager;
@@ -74,7 +81,7 @@ Node* Sounds::RoomMusicNode() const {
 
 void Sounds::OnPlaySound(SoundType type) {
     if (!SoundsManager::IsSoundEnable()) return;
-    if (Engine::AudioSource* source = SourceOf(type)) source->Play();
+    PlayIfReady(SourceOf(type));
 }
 
 // Only the two long sounds can be cut short.
@@ -86,11 +93,11 @@ void Sounds::OnStopSound(SoundType type) {
 
 // The state change has started the track already; playing it again restarts it in the same frame.
 void Sounds::OnMergeState() {
-    if (SoundsManager::IsMusicEnable()) musicMerge->Play();
+    if (SoundsManager::IsMusicEnable()) PlayIfReady(musicMerge);
 }
 
 void Sounds::OnRoomState() {
-    if (SoundsManager::IsMusicEnable()) musicRoom->Play();
+    if (SoundsManager::IsMusicEnable()) PlayIfReady(musicRoom);
 }
 
 void Sounds::OnMusicChangeState() {
@@ -104,14 +111,14 @@ void Sounds::OnMusicChangeState() {
     }
     // A room track stopped by an earlier fade-out sits at volume 0.
     track->SetVolume(1);
-    track->Play();
+    PlayIfReady(track);
 }
 
 void Sounds::OnStateChanged() {
     if (!SoundsManager::IsMusicEnable()) return;
     const State state = StatesManager::currentState;
     if (state == State::Merge)
-        musicMerge->Play();
+        PlayIfReady(musicMerge);
     else
         musicMerge->Stop();
 
@@ -119,7 +126,7 @@ void Sounds::OnStateChanged() {
     if (state == State::Room) {
         // Coming back while the fade-out runs: the track keeps playing and fades in again.
         node->StopTween(kFadeDownMusicRoom, false);
-        musicRoom->Play();
+        PlayIfReady(musicRoom);
         node->Sequence({node->Volume(kFadeSeconds, 1), node->Name(kFadeUpMusicRoom)});
     } else if (musicRoom->IsPlaying()) {
         node->StopTween(kFadeUpMusicRoom, false);
