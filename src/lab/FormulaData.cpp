@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "src/core/Events.h"
+#include "src/core/SplitText.h"
 #include "src/core/Strings.h"
 #include "src/lab/AnimalPictures.h"
 #include "src/progress/PrefKeys.h"
@@ -14,20 +15,6 @@
 namespace Tavorin::Data {
 
 namespace {
-
-// The pieces of `text` between occurrences of `separator`, empty pieces dropped.
-std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t cut = text.find(separator, start);
-        const std::string_view piece = text.substr(start, cut == std::string_view::npos ? cut : cut - start);
-        if (!piece.empty()) pieces.push_back(piece);
-        if (cut == std::string_view::npos) break;
-        start = cut + separator.size();
-    }
-    return pieces;
-}
 
 bool ParseHexColor(std::string_view text, Engine::Color& out) {
     if (text.size() != 7 || text[0] != '#') return false;

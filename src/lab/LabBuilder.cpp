@@ -16,66 +16,14 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 
-GameObject* LabBuilder::Object(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
-                               Vector2 size, Vector2 pivot) {
-    GameObject* object = scene.CreateUIObject(name, parent);
-    object->rectTransform()->Place(anchor, position, size, pivot);
-    return object;
-}
-
-GameObject* LabBuilder::Stretched(const std::string& name, GameObject* parent) {
-    GameObject* object = scene.CreateUIObject(name, parent);
-    object->rectTransform()->StretchToParent();
-    return object;
-}
-
-Engine::Image* LabBuilder::Picture(GameObject* object, const Engine::Sprite* sprite, Color color,
-                                   bool raycastTarget) {
-    auto* image = object->AddComponent<Engine::Image>();
-    image->sprite = sprite;
-    image->color = color;
-    image->raycastTarget = raycastTarget;
-    if (sprite && sprite->name.starts_with("emoji:")) image->preserveAspect = true;
-    if (sprite && !sprite->border.IsZero()) image->type = Engine::Image::Type::Sliced;
-    return image;
-}
-
-Engine::Image* LabBuilder::Picture(GameObject* object, const std::string& sprite, Color color,
-                                   bool raycastTarget) {
-    return Picture(object, Engine::Sprites::Get(sprite), color, raycastTarget);
-}
-
 Engine::Label* LabBuilder::Words(GameObject* object, const std::string& text, int fontSize, bool bold,
-                                 Color color, Engine::TextAnchor alignment) {
-    auto* label = object->AddComponent<Engine::Label>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->bold = bold;
-    label->color = color;
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
+                                 Color color, Engine::TextAnchor alignment, bool wrap) {
+    return UiBuilder::Words(object, text, fontSize, bold, color, alignment, wrap);
 }
 
 GameObject* LabBuilder::Panel(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                               Vector2 size, Color color) {
-    GameObject* root = Object(name, parent, anchor, position, size);
-    Picture(root, "white-square", Color(1, 1, 1, 0), true);  // takes the hits
-    Picture(Object("shadow", root, {0.5f, 0.5f}, {0, -6}, size), "rounded-panel", LabLook::kShadow);
-    Picture(Object("face", root, {0.5f, 0.5f}, {0, 0}, size), "rounded-panel", color);
-    return root;
-}
-
-Button* LabBuilder::PressButton(GameObject* object, float pressedScale) {
-    auto* button = object->AddComponent<Button>();
-    PressFeedback(button, pressedScale);
-    return button;
-}
-
-void LabBuilder::PressFeedback(Button* button, float pressedScale) {
-    button->buttonScale.onPointerDown = {pressedScale, 0.08};
-    button->buttonScale.onPointerUp = {1.0, 0.12};
-    button->buttonScale.onPointerExit = {1.0, 0.12};
+    return UiBuilder::Panel(name, parent, anchor, position, size, {0.5f, 0.5f}, color, PanelHits::Root);
 }
 
 Button* LabBuilder::TextButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,

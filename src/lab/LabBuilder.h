@@ -1,23 +1,18 @@
 #pragma once
-// Small helpers the laboratory's scene builders share: placed interface objects, pictures, texts,
-// panels and press-feedback buttons in the look of the game (white rounded panels over a soft
-// shadow, coloured buttons with white bold text).
+// The laboratory's look and the helpers its scene builders add to the shared kit: coloured
+// buttons with white bold text, covers of disabled buttons, notification dots, pointing hands.
 #include <array>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Label.h"
+#include "src/core/UiBuilder.h"
 #include "src/lab/LabTypes.h"
 
 namespace Engine {
 class GameObject;
-class Image;
-class Scene;
 struct Sprite;
 }  // namespace Engine
-namespace Tavorin {
-class Button;
-}
 
 namespace Tavorin::Data {
 
@@ -62,29 +57,15 @@ inline constexpr std::array<Trait, 4> kTraits{{
 }};
 }  // namespace LabLook
 
-struct LabBuilder {
-    Engine::Scene& scene;
-
-    Engine::GameObject* Object(const std::string& name, Engine::GameObject* parent, Engine::Vector2 anchor,
-                               Engine::Vector2 position, Engine::Vector2 size,
-                               Engine::Vector2 pivot = {0.5f, 0.5f});
-    // Fills the parent.
-    Engine::GameObject* Stretched(const std::string& name, Engine::GameObject* parent);
-    // Emoji keep their aspect; "rounded-panel" and "rounded-box" draw sliced.
-    Engine::Image* Picture(Engine::GameObject* object, const std::string& sprite,
-                           Engine::Color color = Engine::Color::white(), bool raycastTarget = false);
-    Engine::Image* Picture(Engine::GameObject* object, const Engine::Sprite* sprite,
-                           Engine::Color color = Engine::Color::white(), bool raycastTarget = false);
+// The shared kit with the laboratory's own pieces. Lab panels are mostly buttons, so the whole
+// panel takes the touches, and lab texts wrap unless told otherwise.
+struct LabBuilder : UiBuilder {
     Engine::Label* Words(Engine::GameObject* object, const std::string& text, int fontSize, bool bold,
-                         Engine::Color color,
-                         Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
-    // A white rounded panel over its shadow; the panel itself takes the hits.
+                         Engine::Color color, Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter,
+                         bool wrap = true);
     Engine::GameObject* Panel(const std::string& name, Engine::GameObject* parent, Engine::Vector2 anchor,
                               Engine::Vector2 position, Engine::Vector2 size,
                               Engine::Color color = Engine::Color::white());
-    // Shrinks while pressed.
-    Button* PressButton(Engine::GameObject* object, float pressedScale = 0.92f);
-    static void PressFeedback(Button* button, float pressedScale = 0.92f);
     // A coloured rounded button with a bold white caption and a shadow.
     Button* TextButton(const std::string& name, Engine::GameObject* parent, Engine::Vector2 anchor,
                        Engine::Vector2 position, Engine::Vector2 size, Engine::Color color,

@@ -2,21 +2,14 @@
 
 #include "engine/assets/JsonView.h"
 #include "engine/core/Log.h"
+#include "src/core/SplitText.h"
 #include "src/core/Strings.h"
 
 namespace Tavorin::Data {
 
 std::vector<std::string> FunFactData::SplitFacts(std::string_view text) {
-    std::vector<std::string> facts;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t cut = text.find(kSeparator, start);
-        const std::string_view piece = text.substr(start, cut == std::string_view::npos ? cut : cut - start);
-        if (!piece.empty()) facts.emplace_back(piece);
-        if (cut == std::string_view::npos) break;
-        start = cut + kSeparator.size();
-    }
-    return facts;
+    const std::vector<std::string_view> facts = SplitDroppingEmpty(text, kSeparator);
+    return {facts.begin(), facts.end()};
 }
 
 std::string FunFactData::GetFunFact(int index) const {

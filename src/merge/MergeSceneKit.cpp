@@ -16,58 +16,6 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 
-GameObject* MergeSceneKit::Object(const std::string& name, GameObject* parent, Vector2 anchor,
-                                  Vector2 position, Vector2 size, Vector2 pivot) {
-    GameObject* object = scene.CreateUIObject(name, parent);
-    object->rectTransform()->Place(anchor, position, size, pivot);
-    return object;
-}
-
-GameObject* MergeSceneKit::Stretched(const std::string& name, GameObject* parent) {
-    GameObject* object = scene.CreateUIObject(name, parent);
-    object->rectTransform()->StretchToParent();
-    return object;
-}
-
-Engine::Image* MergeSceneKit::Picture(GameObject* object, const Engine::Sprite* sprite, Color color,
-                                      bool raycastTarget) {
-    auto* image = object->AddComponent<Engine::Image>();
-    image->sprite = sprite;
-    image->color = color;
-    image->raycastTarget = raycastTarget;
-    if (sprite && sprite->name.starts_with("emoji:")) image->preserveAspect = true;
-    if (sprite && !sprite->border.IsZero()) image->type = Engine::Image::Type::Sliced;
-    return image;
-}
-
-Engine::Image* MergeSceneKit::Picture(GameObject* object, const std::string& sprite, Color color,
-                                      bool raycastTarget) {
-    return Picture(object, Engine::Sprites::Get(sprite), color, raycastTarget);
-}
-
-Engine::Label* MergeSceneKit::Words(GameObject* object, const std::string& text, int fontSize, bool bold,
-                                    Color color, Engine::TextAnchor alignment, bool wrap) {
-    auto* label = object->AddComponent<Engine::Label>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->bold = bold;
-    label->color = color;
-    label->alignment = alignment;
-    label->wordWrap = wrap;
-    label->raycastTarget = false;
-    return label;
-}
-
-GameObject* MergeSceneKit::Panel(const std::string& name, GameObject* parent, Vector2 anchor,
-                                 Vector2 position, Vector2 size, Vector2 pivot) {
-    GameObject* root = Object(name, parent, anchor, position, size, pivot);
-    GameObject* shadow = Object("shadow", root, {0.5f, 0.5f}, {0, -6}, size);
-    Picture(shadow, "rounded-panel", MergeLook::kShadow);
-    GameObject* face = Object("face", root, {0.5f, 0.5f}, {0, 0}, size);
-    Picture(face, "rounded-panel", Color::white(), true);
-    return root;
-}
-
 const Engine::Sprite* MergeSceneKit::RoundedSprite(Color color) {
     char name[32];
     std::snprintf(name, sizeof name, "merge-rounded-%02X%02X%02X",
@@ -103,9 +51,7 @@ Button* MergeSceneKit::RoundedButton(GameObject* object, Color color, Color pres
     button->buttonSprites.onPointerDown = RoundedSprite(pressed);
     button->buttonSprites.onPointerUp = RoundedSprite(color);
     button->buttonSprites.onDisabled = RoundedSprite(MergeLook::kDisabled);
-    button->buttonScale.onPointerDown = {0.92, 0.08};
-    button->buttonScale.onPointerUp = {1.0, 0.12};
-    button->buttonScale.onPointerExit = {1.0, 0.12};
+    PressFeedback(button);
     return button;
 }
 
@@ -124,11 +70,7 @@ Button* MergeSceneKit::IconButton(GameObject* object, const std::string& sprite,
     Picture(object, "circle", color, true);
     GameObject* picture = Object("icon", object, {0.5f, 0.5f}, {0, 0}, {pictureSize, pictureSize});
     Picture(picture, sprite);
-    auto* button = object->AddComponent<Button>();
-    button->buttonScale.onPointerDown = {0.9, 0.08};
-    button->buttonScale.onPointerUp = {1.0, 0.12};
-    button->buttonScale.onPointerExit = {1.0, 0.12};
-    return button;
+    return PressButton(object, 0.9);
 }
 
 Engine::ParticleSystem* MergeSceneKit::Burst(GameObject* object, const Engine::Sprite* sprite, int count,

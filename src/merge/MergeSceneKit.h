@@ -1,22 +1,19 @@
 #pragma once
-// Pieces the merge subsystem's scene builders share: interface objects, pictures, words, panels,
-// buttons and particle bursts in the game's look. For the builders only.
+// The merge screens' look and the pieces their scene builders add to the shared kit: rounded and
+// round buttons, pill sprites and particle bursts. For the builders only.
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Label.h"
+#include "src/core/UiBuilder.h"
 
 namespace Engine {
 class GameObject;
-class Image;
 class ParticleSystem;
-class Scene;
 struct Sprite;
 }  // namespace Engine
 
 namespace Tavorin {
 
-class Button;
 class ParticleEffect;
 class Text;
 struct SceneContext;
@@ -43,24 +40,8 @@ inline constexpr float kTouch = 96;
 inline constexpr float kBarHeight = 96;
 }  // namespace MergeLook
 
-struct MergeSceneKit {
-    Engine::Scene& scene;
-
-    Engine::GameObject* Object(const std::string& name, Engine::GameObject* parent, Engine::Vector2 anchor,
-                               Engine::Vector2 position, Engine::Vector2 size,
-                               Engine::Vector2 pivot = {0.5f, 0.5f});
-    Engine::GameObject* Stretched(const std::string& name, Engine::GameObject* parent);
-    Engine::Image* Picture(Engine::GameObject* object, const Engine::Sprite* sprite,
-                           Engine::Color color = Engine::Color::white(), bool raycastTarget = false);
-    Engine::Image* Picture(Engine::GameObject* object, const std::string& sprite,
-                           Engine::Color color = Engine::Color::white(), bool raycastTarget = false);
-    Engine::Label* Words(Engine::GameObject* object, const std::string& text, int fontSize, bool bold,
-                         Engine::Color color, Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter,
-                         bool wrap = false);
-    // A white rounded panel over its soft shadow; the face takes touches.
-    Engine::GameObject* Panel(const std::string& name, Engine::GameObject* parent, Engine::Vector2 anchor,
-                              Engine::Vector2 position, Engine::Vector2 size,
-                              Engine::Vector2 pivot = {0.5f, 0.5f});
+// The shared kit with the merge screens' own buttons, sprites and particle bursts.
+struct MergeSceneKit : UiBuilder {
     // A rounded button of `color` (darker while pressed, grey while disabled) that shrinks under
     // the finger.
     Button* RoundedButton(Engine::GameObject* object, Engine::Color color, Engine::Color pressed);

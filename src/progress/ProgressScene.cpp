@@ -3,13 +3,12 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "src/core/Button.h"
 #include "src/core/SceneContext.h"
 #include "src/core/Strings.h"
+#include "src/core/UiBuilder.h"
 #include "src/progress/Currency.h"
 #include "src/progress/ReviveEnergy.h"
 
@@ -25,7 +24,6 @@ constexpr Color kTextColor = Color::Hex(0x333333);
 constexpr Color kSubtleText = Color::Hex(0x607D8B);
 constexpr Color kMainButton = Color::Hex(0xFF9F43);
 constexpr Color kTitleStrip = Color::Hex(0xFFB84D);
-constexpr Color kShadow = Color(0, 0, 0, 0x30 / 255.0f);
 constexpr Color kClockTrack = Color::Hex(0xE3ECF7);
 constexpr Color kClockFill = Color::Hex(0x4DA3FF);
 
@@ -39,75 +37,20 @@ constexpr float kEnergyPillWidth = 300;
 // The bar draws above the screens of ui.canvas and below the popups of ui.top.
 constexpr int kBarSortingOrder = 5;
 
-struct Builder {
-    Engine::Scene& scene;
-
-    GameObject* Object(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                       Vector2 pivot = {0.5f, 0.5f}) {
-        GameObject* object = scene.CreateUIObject(name, parent);
-        object->rectTransform()->Place(anchor, position, size, pivot);
-        return object;
-    }
-
-    Engine::Image* Picture(GameObject* object, const std::string& sprite, Color color = Color::white(),
-                           bool raycastTarget = false) {
-        auto* image = object->AddComponent<Engine::Image>();
-        image->sprite = Engine::Sprites::Get(sprite);
-        image->color = color;
-        image->raycastTarget = raycastTarget;
-        if (sprite.starts_with("emoji:")) image->preserveAspect = true;
-        if (sprite == "rounded-panel") image->type = Engine::Image::Type::Sliced;
-        return image;
-    }
-
-    Engine::Label* Words(GameObject* object, const std::string& text, int fontSize, bool bold, Color color,
-                         Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
-        auto* label = object->AddComponent<Engine::Label>();
-        label->text = text;
-        label->fontSize = fontSize;
-        label->bold = bold;
-        label->color = color;
-        label->alignment = alignment;
-        label->wordWrap = false;
-        label->raycastTarget = false;
-        return label;
-    }
-
-    // A white rounded panel over its soft shadow.
-    GameObject* Panel(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                      Vector2 pivot = {0.5f, 0.5f}) {
-        GameObject* root = Object(name, parent, anchor, position, size, pivot);
-        GameObject* shadow = Object("shadow", root, {0.5f, 0.5f}, {0, -6}, size);
-        Picture(shadow, "rounded-panel", kShadow);
-        GameObject* face = Object("face", root, {0.5f, 0.5f}, {0, 0}, size);
-        Picture(face, "rounded-panel", Color::white(), true);
-        return root;
-    }
-
-    // Shrinks while pressed; the hub's click event plays the click sound.
-    Button* PressButton(GameObject* object) {
-        auto* button = object->AddComponent<Button>();
-        button->buttonScale.onPointerDown = {0.9, 0.08};
-        button->buttonScale.onPointerUp = {1.0, 0.12};
-        button->buttonScale.onPointerExit = {1.0, 0.12};
-        return button;
-    }
-
-    // A round "+" drawn smaller than its touch area, so it sits inside the pill.
-    Button* PlusButton(GameObject* pill, const char* name) {
-        GameObject* object = Object(name, pill, {1, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}, {1, 0.5f});
-        Picture(object, "white-square", Color(1, 1, 1, 0), true);
-        GameObject* face =
-            Object("face", object, {0.5f, 0.5f}, {-6, 0}, {kPillHeight - 12, kPillHeight - 12});
-        Picture(face, "circle", kMainButton);
-        Words(Object("sign", face, {0.5f, 0.5f}, {0, 3}, {kPillHeight, kPillHeight}), "+", 52, true,
-              Color::white());
-        return PressButton(object);
-    }
-};
+// A round "+" drawn smaller than its touch area, so that it sits inside the pill; the hub's click
+// event plays the click sound.
+Button* PlusButton(UiBuilder& b, GameObject* pill, const char* name) {
+    GameObject* object = b.Object(name, pill, {1, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}, {1, 0.5f});
+    b.Picture(object, "white-square", Color(1, 1, 1, 0), true);
+    GameObject* face = b.Object("face", object, {0.5f, 0.5f}, {-6, 0}, {kPillHeight - 12, kPillHeight - 12});
+    b.Picture(face, "circle", kMainButton);
+    b.Words(b.Object("sign", face, {0.5f, 0.5f}, {0, 3}, {kPillHeight, kPillHeight}), "+", 52, true,
+            Color::white());
+    return b.PressButton(object, 0.9);
+}
 
 // The 500-coin offer under the coin counter, growing from below its "+" button.
-Node* BuildRewardPopup(Builder& b, GameObject* coinPill, Screens::Currency* currency) {
+Node* BuildRewardPopup(UiBuilder& b, GameObject* coinPill, Screens::Currency* currency) {
     constexpr Vector2 kSize{440, 316};
     const float plusX = kCoinPillWidth - kButtonSize / 2;
     GameObject* popup = b.Panel("reward.popup", coinPill, {0, 0}, {plusX, -20}, kSize, {plusX / kSize.x, 1});
@@ -135,7 +78,7 @@ Node* BuildRewardPopup(Builder& b, GameObject* coinPill, Screens::Currency* curr
 }
 
 // Coin icon, counter and "+", at the left of the bar.
-GameObject* BuildCoinPill(Builder& b, GameObject* bar, Screens::Currency* currency) {
+GameObject* BuildCoinPill(UiBuilder& b, GameObject* bar, Screens::Currency* currency) {
     GameObject* pill =
         b.Panel("coin", bar, {0, 0.5f}, {kMargin, 0}, {kCoinPillWidth, kPillHeight}, {0, 0.5f});
     GameObject* icon = b.Object("icon", pill, {0, 0.5f}, {40, 0}, {84, 84});
@@ -147,13 +90,13 @@ GameObject* BuildCoinPill(Builder& b, GameObject* bar, Screens::Currency* curren
     b.Words(text, "0", 38, true, kTextColor, Engine::TextAnchor::MiddleLeft);
     currency->coinText = text->AddComponent<Text>();
 
-    b.PlusButton(pill, "button.plus")->pointerClick.Add([currency] { currency->OnPlusButtonClicked(); });
+    PlusButton(b, pill, "button.plus")->pointerClick.Add([currency] { currency->OnPlusButtonClicked(); });
     return pill;
 }
 
 // Energy icon inside the countdown's clock, the count, the time to the next point and "+", at
 // the right of the bar.
-GameObject* BuildEnergyPill(Builder& b, GameObject* bar, Screens::Currency* currency, ReviveEnergy* revive) {
+GameObject* BuildEnergyPill(UiBuilder& b, GameObject* bar, Screens::Currency* currency, ReviveEnergy* revive) {
     GameObject* pill =
         b.Panel("energy", bar, {1, 0.5f}, {-kMargin, 0}, {kEnergyPillWidth, kPillHeight}, {1, 0.5f});
     constexpr Vector2 kClockCentre{44, 0};
@@ -179,14 +122,14 @@ GameObject* BuildEnergyPill(Builder& b, GameObject* bar, Screens::Currency* curr
     b.Words(time, "", 24, true, kSubtleText, Engine::TextAnchor::MiddleLeft);
     revive->timeText = time->AddComponent<Text>();
 
-    b.PlusButton(pill, "plus.button");
+    PlusButton(b, pill, "plus.button");
     return pill;
 }
 
 }  // namespace
 
 void BuildProgressScene(SceneContext& context) {
-    Builder b{context.scene};
+    UiBuilder b{context.scene};
     auto* revive = context.scene.CreateObject("revive.energy")->AddComponent<ReviveEnergy>();
     context.app.reviveEnergy = revive;
 

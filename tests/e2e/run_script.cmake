@@ -1,7 +1,14 @@
 # Runs one automation script headless in a fresh data folder. A script may name extra command-line
-# options on lines that start with "#! ", for example "#! --set-pref current_level=int:3".
+# options on lines that start with "#! ", for example "#! --set-pref current_level=int:3", and
+# files to put in the data folder first on lines "#= NAME CONTENT" (the content without a line end).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
+file(STRINGS ${SCRIPT} data_lines REGEX "^#= ")
+foreach(line ${data_lines})
+  string(REGEX REPLACE "^#= ([^ ]+) (.*)$" "\\1" name "${line}")
+  string(REGEX REPLACE "^#= ([^ ]+) (.*)$" "\\2" content "${line}")
+  file(WRITE ${WORK}/data/${name} "${content}")
+endforeach()
 file(STRINGS ${SCRIPT} option_lines REGEX "^#! ")
 set(extra)
 foreach(line ${option_lines})
