@@ -30,7 +30,6 @@ inline constexpr Engine::Color kSecondaryButton = Engine::Color::Hex(0x4DA3FF);
 inline constexpr Engine::Color kSecondaryPressed = Engine::Color::Hex(0x3B8BE0);
 inline constexpr Engine::Color kDisabled = Engine::Color::Hex(0xBDBDBD);
 inline constexpr Engine::Color kTitleStrip = Engine::Color::Hex(0xFFB84D);
-inline constexpr Engine::Color kShadow = Engine::Color(0, 0, 0, 0x30 / 255.0f);
 inline constexpr Engine::Color kGreen = Engine::Color::Hex(0x7CC36B);
 inline constexpr Engine::Color kBlue = Engine::Color::Hex(0x4DA3FF);
 inline constexpr Engine::Color kAmber = Engine::Color::Hex(0xFFB300);
