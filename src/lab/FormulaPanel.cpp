@@ -1,7 +1,6 @@
 #include "src/lab/FormulaPanel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "engine/anim/ClipAnimation.h"
@@ -15,6 +14,7 @@
 #include "src/core/Events.h"
 #include "src/core/StatesManager.h"
 #include "src/core/Strings.h"
+#include "src/core/TextCase.h"
 #include "src/lab/FormulaItem.h"
 #include "src/lab/FormulaTypeButton.h"
 #include "src/lab/LabTutorial.h"
@@ -79,11 +79,6 @@ void SetInteractive(Button* button, bool interactive) {
 void PlayAnimation(Node* node) {
     if (!node) return;
     if (auto* clip = node->GetComponent<Engine::ClipAnimation>()) clip->Play();
-}
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 }  // namespace

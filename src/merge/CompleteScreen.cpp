@@ -14,6 +14,7 @@
 #include "src/core/Events.h"
 #include "src/core/StatesManager.h"
 #include "src/core/Strings.h"
+#include "src/core/TextCase.h"
 #include "src/lab/LevelManager.h"
 #include "src/merge/CoinEffectManager.h"
 #include "src/merge/FunFactPanel.h"
@@ -31,26 +32,6 @@ namespace {
 constexpr std::string_view kAdNetwork = "max";
 constexpr std::string_view kClaimx3Placement = "grow_cell_claim_x3";
 constexpr std::string_view kRatePrefix = "rate_";
-
-// Capitals of the Latin letters the game's languages use (ASCII and the accented ones of Latin-1
-// and Latin Extended-A that French and German need); other characters are kept.
-std::string UpperCase(std::string_view text) {
-    std::string out(text);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
-        if (c < 0x80) {
-            if (c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 'a' + 'A');
-            continue;
-        }
-        if (i + 1 >= out.size()) break;
-        const auto next = static_cast<unsigned char>(out[i + 1]);
-        if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7)
-            out[i + 1] = static_cast<char>(next - 0x20);
-        if (c == 0xC5 && next == 0x93) out[i + 1] = static_cast<char>(0x92);  // œ
-        ++i;
-    }
-    return out;
-}
 
 std::string FormulaName() {
     const Data::FormulaData* formula = LevelManager::GetCurrentFormulaData();

@@ -10,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "src/core/TextCase.h"
 #include "src/core/UIShow.h"
 #include "support/GameFixture.h"
 
@@ -122,3 +123,10 @@ TEST_F(UIShowTest, HiddenMidPopTheNextPopReachesTheFullScaleAgain) {
 
 }  // namespace
 }  // namespace Tavorin
+
+TEST(TextCaseTest, UpperCaseKeepsUtf8AndCapitalisesAccentedLetters) {
+    EXPECT_EQ(Tavorin::UpperCase("baby hamster"), "BABY HAMSTER");
+    EXPECT_EQ(Tavorin::UpperCase("énergie insuffisante"), "ÉNERGIE INSUFFISANTE");
+    EXPECT_EQ(Tavorin::UpperCase("münzen straße"), "MÜNZEN STRAßE");
+    EXPECT_EQ(Tavorin::UpperCase("cœur 🐹"), "CŒUR 🐹");
+}
