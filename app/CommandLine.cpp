@@ -23,7 +23,7 @@ const char* Usage() {
            "  --now TIME         set the local clock at start\n"
            "  --lang NAME        device language (default: from the locale)\n"
            "  --offline          no network requests\n"
-           "  --ads SPEC         local ad network: fill rate, load latency, video duration\n"
+           "  --ads OPTIONS      local ad network: fill rate, load latency, video duration\n"
            "  --sandbox          testing switch: rewards without videos, no interstitials\n"
            "  --dev              development build switches take effect\n"
            "  --set-pref K=V     write a preference before start-up (int:, float: or str:)\n"
