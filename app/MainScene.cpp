@@ -9,7 +9,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "src/core/ApplicationManager.h"
 #include "src/core/LoadingRotation.h"
 #include "src/core/LoadingScreen.h"
@@ -17,6 +16,7 @@
 #include "src/core/SceneContext.h"
 #include "src/core/StatesManager.h"
 #include "src/core/Strings.h"
+#include "src/core/UiBuilder.h"
 
 // Subsystem scene builders: include each subsystem's <Subsystem>Scene.h here.
 #include "src/ads/AdsScene.h"
@@ -37,15 +37,6 @@ constexpr Color kTextColor = Color::Hex(0x333333);
 constexpr Color kLabTop = Color::Hex(0xDCEBFF);
 constexpr Color kLabBottom = Color::Hex(0xF4F8FF);
 constexpr Color kMainButton = Color::Hex(0xFF9F43);
-
-Engine::Label* AddLabel(GameObject* object, const std::string& text, int fontSize, bool bold) {
-    auto* label = object->AddComponent<Engine::Label>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->bold = bold;
-    label->color = kTextColor;
-    return label;
-}
 
 // The laboratory background: a vertical gradient, top to bottom.
 const Engine::Sprite* LabGradient() {
@@ -75,35 +66,27 @@ GameObject* CreateCanvas(Engine::Scene& scene, const char* name, int sortingOrde
 // "ui.loading": its own canvas above everything, so nothing shows through it while the game
 // comes up. Built inactive: start-up shows it, which starts the bar.
 Screens::LoadingScreen* BuildLoadingScreen(Engine::Scene& scene) {
+    UiBuilder b{scene};
     GameObject* root = scene.CreateUIObject("ui.loading");
     root->SetActive(false);
     root->AddComponent<Engine::Canvas>()->sortingOrder = 100;
 
-    GameObject* background = scene.CreateUIObject("background", root);
-    background->rectTransform()->StretchToParent();
-    background->AddComponent<Engine::Image>()->sprite = LabGradient();
+    b.Picture(b.Stretched("background", root), LabGradient(), Color::white(), true);
 
-    GameObject* icon = scene.CreateUIObject("icon", root);
-    icon->rectTransform()->Place({0.5f, 0.5f}, {0, 140}, {240, 240});
-    icon->AddComponent<Engine::Image>()->sprite = Engine::Sprites::Get("emoji:1F9EA");
+    GameObject* icon = b.Object("icon", root, {0.5f, 0.5f}, {0, 140}, {240, 240});
+    b.Picture(icon, "emoji:1F9EA", Color::white(), true);
     icon->AddComponent<Entities::LoadingRotation>();
 
-    GameObject* text = scene.CreateUIObject("text", root);
-    text->rectTransform()->Place({0.5f, 0.5f}, {0, -70}, {600, 70});
-    AddLabel(text, "", 44, true);
+    GameObject* text = b.Object("text", root, {0.5f, 0.5f}, {0, -70}, {600, 70});
+    b.Words(text, "", 44, true, kTextColor, Engine::TextAnchor::MiddleCenter, true);
     auto* loadingText = text->AddComponent<Text>();
 
     constexpr int kBarWidth = 520, kBarHeight = 36;
-    GameObject* bar = scene.CreateUIObject("bar", root);
-    bar->rectTransform()->Place({0.5f, 0.5f}, {0, -160}, {kBarWidth, kBarHeight});
-    auto* track = bar->AddComponent<Engine::Image>();
-    track->sprite = BarPill(kBarWidth, kBarHeight);
-    track->color = Color::Hex(0xFFFFFF);
-    GameObject* fill = scene.CreateUIObject("fill", bar);
-    fill->rectTransform()->StretchToParent();
-    auto* fillImage = fill->AddComponent<Engine::Image>();
-    fillImage->sprite = track->sprite;
-    fillImage->color = kMainButton;
+    GameObject* bar = b.Object("bar", root, {0.5f, 0.5f}, {0, -160}, {kBarWidth, kBarHeight});
+    const Engine::Sprite* pill = BarPill(kBarWidth, kBarHeight);
+    b.Picture(bar, pill, Color::white(), true);
+    GameObject* fill = b.Stretched("fill", bar);
+    Engine::Image* fillImage = b.Picture(fill, pill, kMainButton, true);
     fillImage->type = Engine::Image::Type::Filled;
     fillImage->fillMethod = Engine::Image::FillMethod::Horizontal;
     fillImage->fillOrigin = Engine::Image::OriginLeft;
@@ -116,12 +99,12 @@ Screens::LoadingScreen* BuildLoadingScreen(Engine::Scene& scene) {
 
 // An empty screen for a state whose real screen is not built yet: its title names the state.
 void AddPlaceholderScreen(SceneContext& context, const char* name, State state) {
-    GameObject* object = context.scene.CreateUIObject(name, context.uiCanvas);
+    UiBuilder b{context.scene};
+    GameObject* object = b.Stretched(name, context.uiCanvas);
     object->SetActive(false);
-    object->rectTransform()->StretchToParent();
-    GameObject* title = context.scene.CreateUIObject("title", object);
-    title->rectTransform()->Place({0.5f, 1}, {0, -240}, {640, 80});
-    AddLabel(title, std::string(Managers::StatesManager::StateName(state)), 44, true);
+    b.Words(b.Object("title", object, {0.5f, 1}, {0, -240}, {640, 80}),
+            std::string(Managers::StatesManager::StateName(state)), 44, true, kTextColor,
+            Engine::TextAnchor::MiddleCenter, true);
     context.app.screens.push_back(object->AddComponent<Screens::PlaceholderScreen>(state));
 }
 

@@ -25,10 +25,13 @@ int AudioSource::Voice() {
     return voice_;
 }
 
+AudioDevice* AudioSource::VoiceDevice() const {
+    return voice_ >= 0 && voiceGeneration_ == AudioDevice::Generation() ? AudioDevice::Current() : nullptr;
+}
+
 void AudioSource::SetVolume(float value) {
     volume_ = Mathf::Clamp01(value);
-    if (playing_ && voiceGeneration_ == AudioDevice::Generation() && voice_ >= 0)
-        AudioDevice::Current()->SetVolume(voice_, DeviceVolume());
+    if (AudioDevice* device = VoiceDevice(); playing_ && device) device->SetVolume(voice_, DeviceVolume());
 }
 
 void AudioSource::SetMute(bool value) {
@@ -56,22 +59,19 @@ void AudioSource::Stop() {
     bool wasPlaying = playing_;
     playing_ = paused_ = false;
     time_ = 0;
-    if (wasPlaying && voice_ >= 0 && voiceGeneration_ == AudioDevice::Generation())
-        AudioDevice::Current()->Stop(voice_);
+    if (AudioDevice* device = VoiceDevice(); wasPlaying && device) device->Stop(voice_);
 }
 
 void AudioSource::Pause() {
     if (!playing_ || paused_) return;
     paused_ = true;
-    if (voice_ >= 0 && voiceGeneration_ == AudioDevice::Generation())
-        AudioDevice::Current()->SetPaused(voice_, true);
+    if (AudioDevice* device = VoiceDevice()) device->SetPaused(voice_, true);
 }
 
 void AudioSource::UnPause() {
     if (!paused_) return;
     paused_ = false;
-    if (voice_ >= 0 && voiceGeneration_ == AudioDevice::Generation())
-        AudioDevice::Current()->SetPaused(voice_, false);
+    if (AudioDevice* device = VoiceDevice()) device->SetPaused(voice_, false);
 }
 
 void AudioSource::Start() {
@@ -103,8 +103,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::OnDestroy() {
-    if (voice_ >= 0 && voiceGeneration_ == AudioDevice::Generation())
-        AudioDevice::Current()->CloseVoice(voice_);
+    if (AudioDevice* device = VoiceDevice()) device->CloseVoice(voice_);
     voice_ = -1;
 }
 

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class AudioDevice;
+
 class AudioSource : public Component {
 public:
     std::shared_ptr<const AudioClip> clip;
@@ -42,6 +44,8 @@ public:
 private:
     // The device voice of this source, opened on first play; -1 without a device.
     int Voice();
+    // The device holding this source's voice; null when there is none or that device is gone.
+    AudioDevice* VoiceDevice() const;
     float DeviceVolume() const { return mute_ ? 0.0f : volume_; }
 
     float volume_ = 1;

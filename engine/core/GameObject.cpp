@@ -10,7 +10,14 @@
 namespace Engine {
 
 GameObject::GameObject(Scene* scene, std::string n, bool rect) : name(std::move(n)), scene_(scene) {
-    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    std::unique_ptr<Transform> t;
+    if (rect) {
+        auto r = std::make_unique<RectTransform>();
+        rectTransform_ = r.get();
+        t = std::move(r);
+    } else {
+        t = std::make_unique<Transform>();
+    }
     transform_ = t.get();
     t->gameObject_ = this;
     t->awoken_ = t->started_ = true;
@@ -18,8 +25,6 @@ GameObject::GameObject(Scene* scene, std::string n, bool rect) : name(std::move(
 }
 
 GameObject::~GameObject() = default;
-
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
@@ -137,24 +142,24 @@ std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name : name;
 }
 
-void GameObject::BroadcastApplicationPause(bool paused) {
+template <class Send>
+void GameObject::Broadcast(const Send& send) {
+    // Handlers may destroy objects or components: hold checked references while walking.
     std::vector<Ref<Component>> comps(components_.size());
     for (size_t i = 0; i < components_.size(); ++i) comps[i] = components_[i].get();
     for (auto& c : comps)
-        if (Component* p = c.Get()) p->OnApplicationPause(paused);
+        if (Component* p = c.Get()) send(*p);
     std::vector<Ref<GameObject>> kids(children_.begin(), children_.end());
     for (auto& k : kids)
-        if (GameObject* g = k.Get()) g->BroadcastApplicationPause(paused);
+        if (GameObject* g = k.Get()) g->Broadcast(send);
+}
+
+void GameObject::BroadcastApplicationPause(bool paused) {
+    Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void GameObject::BroadcastApplicationQuit() {
-    std::vector<Ref<Component>> comps(components_.size());
-    for (size_t i = 0; i < components_.size(); ++i) comps[i] = components_[i].get();
-    for (auto& c : comps)
-        if (Component* p = c.Get()) p->OnApplicationQuit();
-    std::vector<Ref<GameObject>> kids(children_.begin(), children_.end());
-    for (auto& k : kids)
-        if (GameObject* g = k.Get()) g->BroadcastApplicationQuit();
+    Broadcast([](Component& c) { c.OnApplicationQuit(); });
 }
 
 }  // namespace Engine

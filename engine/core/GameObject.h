@@ -27,7 +27,7 @@ public:
     Scene* scene() const { return scene_; }
     Transform* transform() const { return transform_; }
     // Null for an object that has a plain Transform.
-    RectTransform* rectTransform() const;
+    RectTransform* rectTransform() const { return rectTransform_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -104,9 +104,13 @@ private:
     void PropagateActivation(bool wasActive);
     void DeliverEnable(Component* c);
     void DeliverDisable(Component* c);
+    // Calls send(component) for every component below, this object's first.
+    template <class Send>
+    void Broadcast(const Send& send);
 
     Scene* scene_;
     Transform* transform_ = nullptr;  // owned in components_[0]
+    RectTransform* rectTransform_ = nullptr;  // transform_ when it is one
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

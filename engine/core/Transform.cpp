@@ -10,9 +10,21 @@ Matrix4 Transform::ParentMatrix() const {
 }
 
 Matrix4 Transform::WorldMatrix() const {
-    Matrix4 local = LocalMatrix();
+    Rect rect;
+    return WorldMatrixAndRect(rect);
+}
+
+Matrix4 Transform::LocalMatrixIn(const Rect&, Rect& rect) const {
+    rect = {};
+    return LocalMatrix();
+}
+
+Matrix4 Transform::WorldMatrixAndRect(Rect& rect) const {
     Transform* p = parent();
-    return p ? p->WorldMatrix() * local : local;
+    if (!p) return LocalMatrixIn(Rect{}, rect);
+    Rect parentRect;
+    Matrix4 parentWorld = p->WorldMatrixAndRect(parentRect);
+    return parentWorld * LocalMatrixIn(parentRect, rect);
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -45,8 +57,9 @@ Rect RectTransform::ParentRect() const {
     return pr ? pr->rect() : Rect{};
 }
 
-Rect RectTransform::rect() const {
-    Rect pr = ParentRect();
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& pr) const {
     float w = (anchorMax.x - anchorMin.x) * pr.width + sizeDelta.x;
     float h = (anchorMax.y - anchorMin.y) * pr.height + sizeDelta.y;
     return {-pivot.x * w, -pivot.y * h, w, h};
@@ -57,8 +70,9 @@ void RectTransform::SetSize(Vector2 s) {
     sizeDelta = {s.x - (anchorMax.x - anchorMin.x) * pr.width, s.y - (anchorMax.y - anchorMin.y) * pr.height};
 }
 
-Vector3 RectTransform::localPosition() const {
-    Rect pr = ParentRect();
+Vector3 RectTransform::localPosition() const { return LocalPositionIn(ParentRect()); }
+
+Vector3 RectTransform::LocalPositionIn(const Rect& pr) const {
     float ax0 = pr.x + pr.width * anchorMin.x, ax1 = pr.x + pr.width * anchorMax.x;
     float ay0 = pr.y + pr.height * anchorMin.y, ay1 = pr.y + pr.height * anchorMax.y;
     return {ax0 + (ax1 - ax0) * pivot.x + anchored_.x, ay0 + (ay1 - ay0) * pivot.y + anchored_.y, anchored_.z};
@@ -69,9 +83,14 @@ void RectTransform::SetLocalPosition(Vector3 p) {
     anchored_ = {anchored_.x + p.x - current.x, anchored_.y + p.y - current.y, p.z};
 }
 
+Matrix4 RectTransform::LocalMatrixIn(const Rect& parentRect, Rect& rect) const {
+    rect = RectIn(parentRect);
+    return Matrix4::TRS(LocalPositionIn(parentRect), localEuler_, localScale_);
+}
+
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {
-    Rect r = rect();
-    Matrix4 m = WorldMatrix();
+    Rect r;
+    Matrix4 m = WorldMatrixAndRect(r);
     out[0] = m.MultiplyPoint({r.x, r.y, 0});
     out[1] = m.MultiplyPoint({r.x, r.y + r.height, 0});
     out[2] = m.MultiplyPoint({r.x + r.width, r.y + r.height, 0});

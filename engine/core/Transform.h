@@ -34,6 +34,13 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
 protected:
+    // The local matrix placed in the parent's rectangle, and this object's own rectangle (empty
+    // for a plain Transform).
+    virtual Matrix4 LocalMatrixIn(const Rect& parentRect, Rect& rect) const;
+    // The world matrix and this object's rectangle in one walk up the chain: each rectangle is
+    // worked out once from its parent's instead of again for every level below it.
+    Matrix4 WorldMatrixAndRect(Rect& rect) const;
+
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
@@ -54,7 +61,10 @@ public:
 
     // The rectangle in this object's own space (pivot at the origin).
     Rect rect() const;
-    Vector2 size() const { return {rect().width, rect().height}; }
+    Vector2 size() const {
+        Rect r = rect();
+        return {r.width, r.height};
+    }
     // Sets sizeDelta so that the rectangle has this size under the current anchors.
     void SetSize(Vector2 size);
     // Bottom-left, top-left, top-right, bottom-right, in world space.
@@ -69,8 +79,13 @@ public:
     // Convenience: fixed size at an anchor point.
     void Place(Vector2 anchor, Vector2 pos, Vector2 size, Vector2 pivotValue = {0.5f, 0.5f});
 
+protected:
+    Matrix4 LocalMatrixIn(const Rect& parentRect, Rect& rect) const override;
+
 private:
     Rect ParentRect() const;
+    Rect RectIn(const Rect& parentRect) const;
+    Vector3 LocalPositionIn(const Rect& parentRect) const;
     Vector3 anchored_{};
 };
 

@@ -27,6 +27,17 @@ void Send(const Ref<GameObject>& target, Fn&& fn) {
     ExecuteEvents::Execute<Handler>(target.Get(), fn);
 }
 
+RaycastResult FromHit(const RaycastHit& hit, Vector2 screenPoint) {
+    RaycastResult r;
+    r.gameObject = hit.gameObject;
+    r.collider = hit.collider;
+    r.worldPosition = hit.point;
+    r.worldNormal = hit.normal;
+    r.distance = hit.distance;
+    r.screenPosition = screenPoint;
+    return r;
+}
+
 GameObject* CommonAncestor(GameObject* a, GameObject* b) {
     for (GameObject* x = a; x; x = x->parent())
         for (GameObject* y = b; y; y = y->parent())
@@ -63,19 +74,11 @@ void EventSystem::OnDisable() {
 }
 
 RaycastResult EventSystem::PickWorld(Vector2 screenPoint) const {
-    RaycastResult r;
     Camera* cam = Camera::main();
-    if (!cam) return r;
+    if (!cam) return {};
     const Ray ray = cam->ScreenPointToRay(screenPoint);
     auto hit = Physics::Raycast(ray.origin, ray.direction, cam->farClip, worldEventMask & cam->cullingMask);
-    if (!hit) return r;
-    r.gameObject = hit->gameObject;
-    r.collider = hit->collider;
-    r.worldPosition = hit->point;
-    r.worldNormal = hit->normal;
-    r.distance = hit->distance;
-    r.screenPosition = screenPoint;
-    return r;
+    return hit ? FromHit(*hit, screenPoint) : RaycastResult{};
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
@@ -84,16 +87,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     if (Camera* cam = Camera::main()) {
         const Ray ray = cam->ScreenPointToRay(screenPoint);
         for (const RaycastHit& hit : Physics::RaycastAll(ray.origin, ray.direction, cam->farClip,
-                                                         worldEventMask & cam->cullingMask)) {
-            RaycastResult r;
-            r.gameObject = hit.gameObject;
-            r.collider = hit.collider;
-            r.worldPosition = hit.point;
-            r.worldNormal = hit.normal;
-            r.distance = hit.distance;
-            r.screenPosition = screenPoint;
-            out.push_back(r);
-        }
+                                                         worldEventMask & cam->cullingMask))
+            out.push_back(FromHit(hit, screenPoint));
     }
     return out;
 }

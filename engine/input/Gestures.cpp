@@ -24,11 +24,18 @@ Finger* Find(int index) {
     return nullptr;
 }
 
-float AverageSpread(const FingerList& fingers, bool last) {
-    const Vector2 c = last ? Gestures::GetLastScreenCenter(fingers) : Gestures::GetScreenCenter(fingers);
+// `position` picks this frame's or last frame's point of each finger.
+Vector2 Center(const FingerList& fingers, Vector2 Finger::*position) {
+    if (fingers.empty()) return {};
+    Vector2 sum;
+    for (const Finger* f : fingers) sum += f->*position;
+    return sum / static_cast<float>(fingers.size());
+}
+
+float AverageSpread(const FingerList& fingers, Vector2 Finger::*position) {
+    const Vector2 c = Center(fingers, position);
     float sum = 0;
-    for (const Finger* f : fingers)
-        sum += Vector2::Distance(last ? f->lastScreenPosition : f->screenPosition, c);
+    for (const Finger* f : fingers) sum += Vector2::Distance(f->*position, c);
     return sum / static_cast<float>(fingers.size());
 }
 
@@ -55,17 +62,11 @@ const Finger* Gestures::FindFinger(int index) {
 }
 
 Vector2 Gestures::GetScreenCenter(const FingerList& fingers) {
-    if (fingers.empty()) return {};
-    Vector2 sum;
-    for (const Finger* f : fingers) sum += f->screenPosition;
-    return sum / static_cast<float>(fingers.size());
+    return Center(fingers, &Finger::screenPosition);
 }
 
 Vector2 Gestures::GetLastScreenCenter(const FingerList& fingers) {
-    if (fingers.empty()) return {};
-    Vector2 sum;
-    for (const Finger* f : fingers) sum += f->lastScreenPosition;
-    return sum / static_cast<float>(fingers.size());
+    return Center(fingers, &Finger::lastScreenPosition);
 }
 
 Vector2 Gestures::GetScreenDelta(const FingerList& fingers) {
@@ -75,8 +76,8 @@ Vector2 Gestures::GetScreenDelta(const FingerList& fingers) {
 float Gestures::GetPinchScale(const FingerList& fingers, float wheelSensitivity) {
     float scale = 1;
     if (fingers.size() >= 2) {
-        const float last = AverageSpread(fingers, true);
-        const float now = AverageSpread(fingers, false);
+        const float last = AverageSpread(fingers, &Finger::lastScreenPosition);
+        const float now = AverageSpread(fingers, &Finger::screenPosition);
         if (last > 0 && now > 0) scale = now / last;
     }
     if (wheelSensitivity > 0 && S().wheel != 0) scale *= std::pow(1 + wheelSensitivity, S().wheel);

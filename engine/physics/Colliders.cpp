@@ -11,7 +11,22 @@
 namespace Engine {
 namespace {
 constexpr float kEpsilon = 1e-8f;
+
+// Distance along the ray to the flat collider's plane (the object's depth), within maxDistance.
+std::optional<float> DistanceToPlane(const Collider2D& c, Vector3 origin, Vector3 direction,
+                                     float maxDistance) {
+    if (std::fabs(direction.z) < kEpsilon) return std::nullopt;
+    const float t = (c.transform()->position().z - origin.z) / direction.z;
+    if (t < 0 || t > maxDistance) return std::nullopt;
+    return t;
 }
+
+// Flat colliders face whoever looks at them.
+Vector3 FacingNormal(Vector3 direction) {
+    return {0, 0, direction.z > 0 ? -1.0f : 1.0f};
+}
+
+}  // namespace
 
 void Collider::OnEnable() {
     Physics::Register(this);
@@ -121,13 +136,11 @@ float CircleCollider2D::WorldRadius() const {
 
 std::optional<RaycastHit> CircleCollider2D::IntersectRay(Vector3 origin, Vector3 direction,
                                                          float maxDistance) const {
-    if (std::fabs(direction.z) < kEpsilon) return std::nullopt;
-    const float planeZ = transform()->position().z;
-    const float t = (planeZ - origin.z) / direction.z;
-    if (t < 0 || t > maxDistance) return std::nullopt;
-    const Vector3 p = origin + direction * t;
+    const std::optional<float> t = DistanceToPlane(*this, origin, direction, maxDistance);
+    if (!t) return std::nullopt;
+    const Vector3 p = origin + direction * *t;
     if (Vector2::Distance(p.xy(), WorldCenter()) > WorldRadius()) return std::nullopt;
-    return MakeHit(p, {0, 0, direction.z > 0 ? -1.0f : 1.0f}, t);
+    return MakeHit(p, FacingNormal(direction), *t);
 }
 
 bool CircleCollider2D::OverlapsCircle(Vector2 point, float r) const {
@@ -148,13 +161,12 @@ Rect BoxCollider2D::WorldRect() const {
 
 std::optional<RaycastHit> BoxCollider2D::IntersectRay(Vector3 origin, Vector3 direction,
                                                       float maxDistance) const {
-    if (fence || std::fabs(direction.z) < kEpsilon) return std::nullopt;
-    const float planeZ = transform()->position().z;
-    const float t = (planeZ - origin.z) / direction.z;
-    if (t < 0 || t > maxDistance) return std::nullopt;
-    const Vector3 p = origin + direction * t;
+    if (fence) return std::nullopt;
+    const std::optional<float> t = DistanceToPlane(*this, origin, direction, maxDistance);
+    if (!t) return std::nullopt;
+    const Vector3 p = origin + direction * *t;
     if (!WorldRect().Contains(p.xy())) return std::nullopt;
-    return MakeHit(p, {0, 0, direction.z > 0 ? -1.0f : 1.0f}, t);
+    return MakeHit(p, FacingNormal(direction), *t);
 }
 
 bool BoxCollider2D::OverlapsCircle(Vector2 point, float r) const {

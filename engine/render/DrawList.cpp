@@ -27,6 +27,11 @@ void DrawList::Clear(Color color) {
 
 void DrawList::SetClip(std::optional<Rect> screenRect) {
     clip_ = screenRect;
+    if (!clip_) return;
+    clipX_ = static_cast<int>(std::floor(clip_->x));
+    clipY_ = static_cast<int>(std::floor(screen_.y - clip_->y - clip_->height));
+    clipW_ = static_cast<int>(std::ceil(clip_->width));
+    clipH_ = static_cast<int>(std::ceil(clip_->height));
 }
 
 bool DrawList::Visible(const Vector2* pos, int count) const {
@@ -44,13 +49,9 @@ bool DrawList::Visible(const Vector2* pos, int count) const {
 DrawCommand& DrawList::BatchFor(const Texture* texture) {
     if (!commands_.empty()) {
         DrawCommand& last = commands_.back();
-        bool sameClip = last.clipped == clip_.has_value();
-        if (sameClip && clip_) {
-            sameClip = last.clipX == static_cast<int>(std::floor(clip_->x)) &&
-                       last.clipY == static_cast<int>(std::floor(screen_.y - clip_->y - clip_->height)) &&
-                       last.clipW == static_cast<int>(std::ceil(clip_->width)) &&
-                       last.clipH == static_cast<int>(std::ceil(clip_->height));
-        }
+        bool sameClip = last.clipped == clip_.has_value() &&
+                        (!clip_ || (last.clipX == clipX_ && last.clipY == clipY_ && last.clipW == clipW_ &&
+                                    last.clipH == clipH_));
         if (last.kind == DrawCommand::Kind::Geometry && last.texture == texture && sameClip) return last;
     }
     DrawCommand c;
@@ -58,10 +59,10 @@ DrawCommand& DrawList::BatchFor(const Texture* texture) {
     c.firstIndex = static_cast<int>(indices_.size());
     if (clip_) {
         c.clipped = true;
-        c.clipX = static_cast<int>(std::floor(clip_->x));
-        c.clipY = static_cast<int>(std::floor(screen_.y - clip_->y - clip_->height));
-        c.clipW = static_cast<int>(std::ceil(clip_->width));
-        c.clipH = static_cast<int>(std::ceil(clip_->height));
+        c.clipX = clipX_;
+        c.clipY = clipY_;
+        c.clipW = clipW_;
+        c.clipH = clipH_;
     }
     commands_.push_back(c);
     return commands_.back();

@@ -61,6 +61,8 @@ private:
 
     Vector2 screen_;
     std::optional<Rect> clip_;
+    // clip_ in whole pixels, top-left origin, as the batches carry it.
+    int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     std::vector<DrawCommand> commands_;

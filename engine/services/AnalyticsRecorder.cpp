@@ -83,6 +83,10 @@ long long LastSeq(int fd, off_t size, bool& tornEnd) {
 }  // namespace
 
 std::unique_ptr<Analytics> Analytics::CreateLocal() {
+    return AnalyticsRecorder::InDataFolder();
+}
+
+std::unique_ptr<AnalyticsRecorder> AnalyticsRecorder::InDataFolder() {
     Storage::EnsureDataPath();
     return std::make_unique<AnalyticsRecorder>(Storage::PathInData("analytics.jsonl"));
 }

@@ -17,6 +17,8 @@ public:
     // line sent, should the file have been removed since).
     explicit AnalyticsRecorder(std::string path);
     ~AnalyticsRecorder() override;
+    // On analytics.jsonl of the data folder (created if needed).
+    static std::unique_ptr<AnalyticsRecorder> InDataFolder();
 
     void Record(std::string_view service, std::string_view event, AnalyticsObject fields = {}) override;
     void Sync();

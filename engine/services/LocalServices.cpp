@@ -1,7 +1,5 @@
 #include "engine/services/LocalServices.h"
 
-#include "engine/storage/Storage.h"
-
 namespace Engine {
 
 LocalServices LocalServices::Install(const ServicesConfig& config, LocalAdNetwork::Options adOptions) {
@@ -10,8 +8,7 @@ LocalServices LocalServices::Install(const ServicesConfig& config, LocalAdNetwor
 
     // The old recorder (and its uploader) goes first, so two never write the same file.
     Analytics::Install(nullptr);
-    Storage::EnsureDataPath();
-    auto analytics = std::make_unique<AnalyticsRecorder>(Storage::PathInData("analytics.jsonl"));
+    auto analytics = AnalyticsRecorder::InDataFolder();
     if (!config.analyticsEndpoint.empty()) {
         AnalyticsUploader::Options upload;
         upload.endpoint = config.analyticsEndpoint;

@@ -13,34 +13,6 @@ using namespace TweenDetail;
 
 namespace {
 
-// How each value type maps onto a record's four float lanes.
-template <class T>
-struct Lanes;
-template <>
-struct Lanes<float> {
-    static constexpr uint8_t count = 1;
-    static void Store(float v, float* out) { out[0] = v; }
-    static float Load(const float* in) { return in[0]; }
-};
-template <>
-struct Lanes<Vector2> {
-    static constexpr uint8_t count = 2;
-    static void Store(Vector2 v, float* out) { out[0] = v.x, out[1] = v.y; }
-    static Vector2 Load(const float* in) { return {in[0], in[1]}; }
-};
-template <>
-struct Lanes<Vector3> {
-    static constexpr uint8_t count = 3;
-    static void Store(Vector3 v, float* out) { out[0] = v.x, out[1] = v.y, out[2] = v.z; }
-    static Vector3 Load(const float* in) { return {in[0], in[1], in[2]}; }
-};
-template <>
-struct Lanes<Color> {
-    static constexpr uint8_t count = 4;
-    static void Store(Color v, float* out) { out[0] = v.r, out[1] = v.g, out[2] = v.b, out[3] = v.a; }
-    static Color Load(const float* in) { return {in[0], in[1], in[2], in[3]}; }
-};
-
 // A new tween driving `property`, or null (logged) when there is nothing to drive.
 template <class T>
 TweenRecord* Bind(TweenProperty<T>& property, TweenKind kind, float duration, const char* what,

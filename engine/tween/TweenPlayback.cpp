@@ -8,29 +8,27 @@
 namespace Engine::TweenDetail {
 namespace {
 
-Vector3 ToVector3(const float* v) { return {v[0], v[1], v[2]}; }
-void Store(Vector3 p, float* v) {
-    v[0] = p.x;
-    v[1] = p.y;
-    v[2] = p.z;
-}
+Vector3 ToVector3(const float* v) { return Lanes<Vector3>::Load(v); }
+void Store(Vector3 p, float* v) { Lanes<Vector3>::Store(p, v); }
 // Exact at both ends, unlike a + (b - a) * t.
 Vector3 Mix(Vector3 a, Vector3 b, float t) { return a * (1 - t) + b * t; }
+
+template <class T>
+void ReadPointer(const void* pointer, float* v) {
+    Lanes<T>::Store(*static_cast<const T*>(pointer), v);
+}
+template <class T>
+void WritePointer(void* pointer, const float* v) {
+    *static_cast<T*>(pointer) = Lanes<T>::Load(v);
+}
 
 void Read(TweenRecord& t, float* v) {
     if (t.pointer) {
         switch (t.lanes) {
-            case 1: v[0] = *static_cast<const float*>(t.pointer); break;
-            case 2: {
-                Vector2 p = *static_cast<const Vector2*>(t.pointer);
-                v[0] = p.x, v[1] = p.y;
-                break;
-            }
-            case 3: Store(*static_cast<const Vector3*>(t.pointer), v); break;
-            default: {
-                Color c = *static_cast<const Color*>(t.pointer);
-                v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
-            }
+            case 1: ReadPointer<float>(t.pointer, v); break;
+            case 2: ReadPointer<Vector2>(t.pointer, v); break;
+            case 3: ReadPointer<Vector3>(t.pointer, v); break;
+            default: ReadPointer<Color>(t.pointer, v);
         }
     } else if (t.Cold().getter) {
         t.Cold().getter(v);
@@ -40,10 +38,10 @@ void Read(TweenRecord& t, float* v) {
 void Write(TweenRecord& t, const float* v) {
     if (t.pointer) {
         switch (t.lanes) {
-            case 1: *static_cast<float*>(t.pointer) = v[0]; break;
-            case 2: *static_cast<Vector2*>(t.pointer) = {v[0], v[1]}; break;
-            case 3: *static_cast<Vector3*>(t.pointer) = ToVector3(v); break;
-            default: *static_cast<Color*>(t.pointer) = {v[0], v[1], v[2], v[3]};
+            case 1: WritePointer<float>(t.pointer, v); break;
+            case 2: WritePointer<Vector2>(t.pointer, v); break;
+            case 3: WritePointer<Vector3>(t.pointer, v); break;
+            default: WritePointer<Color>(t.pointer, v);
         }
     } else if (t.Cold().setter) {
         t.Cold().setter(v);

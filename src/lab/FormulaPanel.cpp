@@ -69,9 +69,6 @@ std::vector<FormulaData*> OfType(FormulaType type) {
 void SetShown(Node* node, bool shown) {
     if (node) node->gameObject()->SetActive(shown);
 }
-void SetShown(Button* button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
 void SetInteractive(Button* button, bool interactive) {
     if (button) button->SetInteractions(interactive);
 }
@@ -159,11 +156,11 @@ void FormulaPanel::LimitToTutorial(int level) {
     if (level == 0 || (manx && manx->IsActivate())) {
         if (!tutorial || level != 0) {
             SetInteractive(growNowButton, true);
-        } else if (!tutorialHandlerAdded_) {
-            Events::FormulaItemClicked.Add(this, &FormulaPanel::OnFormulaItemClicked);
-            tutorialHandlerAdded_ = true;
-            SetShown(tutorialItemFormula, true);
         } else {
+            if (!tutorialHandlerAdded_) {
+                Events::FormulaItemClicked.Add(this, &FormulaPanel::OnFormulaItemClicked);
+                tutorialHandlerAdded_ = true;
+            }
             SetShown(tutorialItemFormula, true);
         }
         SetShown(tutorialNewFormula, false);

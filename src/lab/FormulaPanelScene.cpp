@@ -13,7 +13,6 @@
 #include "src/core/Button.h"
 #include "src/core/Strings.h"
 #include "src/core/UIShow.h"
-#include "src/lab/DisabledCover.h"
 #include "src/lab/FormulaItem.h"
 #include "src/lab/FormulaPanel.h"
 #include "src/lab/FormulaTypeButton.h"
@@ -226,10 +225,7 @@ Button* CloseButton(LabBuilder& b, GameObject* parent, Vector2 anchor, Vector2 p
     b.Picture(off, "circle", Look::kDisabled);
     b.Words(b.Object("cross", close, {0.5f, 0.5f}, {0, 2}, {76, 76}), "\u2715", 40, true, Look::kTitleStrip);
     Button* button = b.PressButton(close, 0.9f);
-    auto* follow = close->AddComponent<Screens::Elements::DisabledCover>();
-    follow->button = button;
-    follow->cover = off;
-    off->SetActive(false);
+    b.FollowInteractions(button, off);
     return button;
 }
 
@@ -294,7 +290,6 @@ FormulaItem* BuildBadgeItem(LabBuilder& b, GameObject* badge) {
 FormulaPanelParts BuildFormulaPanel(LabBuilder& b, GameObject* canvas) {
     if (!Engine::Prefabs::Has(kFormulaItemPrefab))
         Engine::Prefabs::Register(kFormulaItemPrefab, BuildCardItem);
-    Screens::UnlockLegendFormulaPopup::RegisterFlagSkeleton();
 
     GameObject* root = b.Stretched("panel.formula", canvas);
     root->SetActive(false);

@@ -43,10 +43,14 @@ GameObject* LabBuilder::OffCover(GameObject* button, Vector2 size) {
 }
 
 void LabBuilder::FollowInteractions(Button* button, Vector2 size) {
+    FollowInteractions(button, OffCover(button->gameObject(), size));
+}
+
+void LabBuilder::FollowInteractions(Button* button, GameObject* cover) {
     auto* follow = button->gameObject()->AddComponent<Screens::Elements::DisabledCover>();
     follow->button = button;
-    follow->cover = OffCover(button->gameObject(), size);
-    follow->cover->SetActive(false);
+    follow->cover = cover;
+    cover->SetActive(false);
 }
 
 GameObject* LabBuilder::Dot(const std::string& name, GameObject* parent) {

@@ -74,6 +74,8 @@ struct LabBuilder : UiBuilder {
     Engine::GameObject* OffCover(Engine::GameObject* button, Engine::Vector2 size);
     // The same cover, shown by itself whenever the button is not interactable.
     void FollowInteractions(Button* button, Engine::Vector2 size);
+    // A cover of any shape, shown by itself whenever the button is not interactable.
+    void FollowInteractions(Button* button, Engine::GameObject* cover);
     // A red notification dot named `name` at the top right corner of `parent`.
     Engine::GameObject* Dot(const std::string& name, Engine::GameObject* parent);
     // A pointing hand that bobs to show where to tap.

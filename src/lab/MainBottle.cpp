@@ -106,7 +106,6 @@ void MainBottle::IncreaseAmount() {
     const float before = liquid->level();
     if (before >= kFull - kFullTolerance) return;
     if (planeEffect) planeEffect->SetPositionY(before * kPlaneHeight);
-    liquid->UpdateLayers();
     liquid->layers.back().amount += kStep;
     liquid->UpdateLayers();
     const float level = liquid->level();
@@ -138,17 +137,12 @@ void MainBottle::IncreaseAmount() {
     liquid->speed = 1;
     Play(focusParticle);
     Events::OnPlaySound(SoundType::BoiledWater);
-    Sequence({Value(kBoilTime, 0, kBoilFade,
-                    [this](float value) {
-                        SetLiquidAlpha(1 - value);
-                        liquid->UpdateLayers();
-                    })
+    Sequence({Value(kBoilTime, 0, kBoilFade, [this](float value) { SetLiquidAlpha(1 - value); })
                   .SetEase(Engine::Ease::Linear),
               Complete([this] {
                   Events::OnStopSound(SoundType::BoiledWater);
                   Stop(bubbleParticle);
                   SetLiquidAlpha(0);
-                  liquid->UpdateLayers();
                   ActiveCell();
                   Events::OnPlaySound(SoundType::CellCreated);
               }),

@@ -94,8 +94,7 @@ void MergeManager::Activate() {
     mergeTree = level ? &level->mergeTree : nullptr;
     if (!level) Engine::Log::Error("MergeManager: no level named \"", LevelManager::currentLevelName, "\"");
 
-    if (GameObject* old = animGrowth.Get()) scene()->Destroy(old);
-    animGrowth.Reset();
+    DestroyAnimGrowth();
     if (level) {
         const std::string& prefab =
             LiveOpsConfig::adbMergeGameplayExtension == 1 ? level->animGrowthNew : level->animGrowth;

@@ -16,7 +16,8 @@ constexpr const char* kEmoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.tt
 
 struct State {
     bool ttfReady = false;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    // By path constant and size; a null entry remembers a font that failed, so it is not read again.
+    std::map<std::pair<const char*, int>, TTF_Font*> fonts;
     std::set<std::string> reported;  // fonts that failed, logged once
 };
 // Never destroyed: fonts still open at exit stay reachable instead of being cut loose.
@@ -35,12 +36,12 @@ TTF_Font* Open(const char* path, int size) {
         }
         s.ttfReady = true;
     }
-    auto key = std::make_pair(std::string(path), size);
+    auto key = std::make_pair(path, size);
     if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(path, size);
     if (!font && s.reported.insert(path).second)
         Log::Error("Fonts: cannot open ", path, ": ", TTF_GetError());
-    if (font) s.fonts[key] = font;
+    s.fonts[key] = font;
     return font;
 }
 }  // namespace
@@ -55,7 +56,8 @@ TTF_Font* Emoji() {
 
 void Close() {
     State& s = S();
-    for (auto& [key, font] : s.fonts) TTF_CloseFont(font);
+    for (auto& [key, font] : s.fonts)
+        if (font) TTF_CloseFont(font);
     s.fonts.clear();
     if (s.ttfReady) TTF_Quit();
     s.ttfReady = false;
