@@ -74,6 +74,10 @@ struct Color {
                     (rgb & 255) / 255.0f};
         return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, 1.0f};
     }
+    // A channel (clamped to 0..1) as the 0..255 byte of 8-bit pictures.
+    static uint8_t ToByte(float channel) {
+        return static_cast<uint8_t>(std::min(std::max(channel, 0.0f), 1.0f) * 255.0f + 0.5f);
+    }
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }

@@ -3,12 +3,6 @@
 #include <cmath>
 
 namespace Engine {
-namespace {
-uint8_t Channel(float v) {
-    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
-}
-}  // namespace
-
 void DrawList::Begin(Vector2 screenSize) {
     screen_ = screenSize;
     clip_.reset();
@@ -80,13 +74,13 @@ void DrawList::AddQuad(const Texture* texture, const Vector2 pos[4], const Vecto
 void DrawList::AddTriangles(const Texture* texture, const Vector2* pos, const Vector2* uv, int count,
                             const int* idx, int indexCount, Color color) {
     if (count <= 0 || indexCount <= 0) return;
-    uint8_t a = Channel(color.a);
+    uint8_t a = Color::ToByte(color.a);
     if (a == 0) return;
     if (!Visible(pos, count)) {
         ++culled_;
         return;
     }
-    uint8_t r = Channel(color.r), g = Channel(color.g), b = Channel(color.b);
+    uint8_t r = Color::ToByte(color.r), g = Color::ToByte(color.g), b = Color::ToByte(color.b);
     DrawCommand& batch = BatchFor(texture);
     int base = static_cast<int>(vertices_.size());
     static const Vector2 kZero{};

@@ -43,10 +43,10 @@ std::unique_ptr<Sprite> MakeSprite(const std::string& name, int w, int h, const 
         for (int x = 0; x < w; ++x) {
             Color c = pixel(x, y);
             uint8_t* p = &rgba[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
-            p[0] = static_cast<uint8_t>(Mathf::Clamp01(c.r) * 255 + 0.5f);
-            p[1] = static_cast<uint8_t>(Mathf::Clamp01(c.g) * 255 + 0.5f);
-            p[2] = static_cast<uint8_t>(Mathf::Clamp01(c.b) * 255 + 0.5f);
-            p[3] = static_cast<uint8_t>(Mathf::Clamp01(c.a) * 255 + 0.5f);
+            p[0] = Color::ToByte(c.r);
+            p[1] = Color::ToByte(c.g);
+            p[2] = Color::ToByte(c.b);
+            p[3] = Color::ToByte(c.a);
         }
     }
     auto sprite = std::make_unique<Sprite>();

@@ -88,8 +88,8 @@ void Execute(const DrawList& list) {
         if (c.kind == DrawCommand::Kind::Clear) {
             if (clipped) SDL_RenderSetClipRect(r, nullptr);
             clipped = false;
-            auto ch = [](float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255 + 0.5f); };
-            SDL_SetRenderDrawColor(r, ch(c.clearColor.r), ch(c.clearColor.g), ch(c.clearColor.b), 255);
+            SDL_SetRenderDrawColor(r, Color::ToByte(c.clearColor.r), Color::ToByte(c.clearColor.g),
+                                   Color::ToByte(c.clearColor.b), 255);
             SDL_RenderClear(r);
             continue;
         }

@@ -8,8 +8,7 @@
 namespace Engine {
 namespace {
 SDL_Color ToSdl(Color c) {
-    auto ch = [](float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255 + 0.5f); };
-    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+    return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
 }
 
 // Runs sit side by side and may overhang a little: keep whichever pixel is more opaque, so the
