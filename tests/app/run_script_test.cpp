@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <sys/wait.h>
 #include <string>
 
@@ -28,6 +29,23 @@ ScriptRun RunScript(const std::string& body, const std::string& extra = "") {
     return r;
 }
 }  // namespace
+
+// A number too large for a double in any data asset makes that file malformed: it is logged and
+// skipped, and the game still starts (with the defaults for a broken services file).
+TEST(RunScriptTest, ADamagedNumberInAnAssetIsLoggedAndTheGameStarts) {
+    for (const char* file : {"Config/services.json", "Data/Formulas/05_bunny.json", "Data/Levels/05_bunny.json",
+                             "Data/FunFacts/FunFact.json"}) {
+        Engine::Testing::TempFolder assets;
+        std::filesystem::copy(TAVORIN_SOURCE_DIR "/assets", assets.path, std::filesystem::copy_options::recursive);
+        std::string text = assets.Read(file);
+        text.insert(text.find('{') + 1, "\"damage\": 1e999, ");
+        assets.Write(file, text);
+        ScriptRun r = RunScript("waituntil state Creator 10\n", "--assets " + assets.path);
+        EXPECT_EQ(r.status, 0) << file << "\n" << r.output;
+        EXPECT_NE(r.output.find(std::string(file) + ": number overflow parsing '1e999'"), std::string::npos)
+            << r.output;
+    }
+}
 
 TEST(RunScriptTest, PassingScriptExitsZero) {
     ScriptRun r = RunScript("waitframes 3\nadvance-clock 60\nexpect nofile nothing_here.txt\nquit\n");
