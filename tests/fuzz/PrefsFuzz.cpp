@@ -1,6 +1,7 @@
 // The preference store: after any sequence of sets, deletes, saves and reopenings every value
 // reads back as last written, with its kind, from memory and from the file.
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <variant>
@@ -28,7 +29,10 @@ void CheckAll(const std::map<std::string, Value>& model, const char* when) {
             FUZZ_CHECK(Prefs::GetString(key, kAbsent) == kAbsent, when, ": [", key, "] int read as text");
         } else if (const float* f = std::get_if<float>(&value)) {
             const float back = Prefs::GetFloat(key, std::bit_cast<float>(~std::bit_cast<uint32_t>(*f)));
-            FUZZ_CHECK(std::bit_cast<uint32_t>(back) == std::bit_cast<uint32_t>(*f), when, ": [", key, "] float");
+            // A NaN keeps neither its sign nor its payload in the file.
+            const bool same = std::isnan(*f) ? std::isnan(back) : std::bit_cast<uint32_t>(back) == std::bit_cast<uint32_t>(*f);
+            FUZZ_CHECK(same, when, ": [", key, "] float ", std::hex,
+                       std::bit_cast<uint32_t>(*f), " read back as ", std::bit_cast<uint32_t>(back));
             FUZZ_CHECK(Prefs::GetInt(key, 7) == 7, when, ": [", key, "] float read as int");
         } else {
             const std::string& s = std::get<std::string>(value);
