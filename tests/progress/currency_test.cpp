@@ -107,6 +107,7 @@ TEST_F(CurrencyTest, PlusAgainWithinThreeSecondsRestartsTheTimerAndTheOpening) {
 
 TEST_F(CurrencyTest, AWatchedVideoAddsExactly500AndTheCounterCountsToIt) {
     StartAds();
+    const Testing::BalanceAtReport& balances = RecordBalances();
     Click("coin/button.plus");
     Click("coin/reward.popup/button.watch");
     RunSeconds(4);
@@ -131,6 +132,9 @@ TEST_F(CurrencyTest, AWatchedVideoAddsExactly500AndTheCounterCountsToIt) {
     EXPECT_NE(ads[1].find(R"("action":"reward_received")"), std::string::npos) << ads[1];
     ASSERT_EQ(Lines("suite", "rewarded_video_collect").size(), 1u);
     EXPECT_NE(Lines("suite", "rewarded_video_collect")[0].find(R"("amount":500)"), std::string::npos);
+    // Granted, then reported: a report of the reward is never written without the coins.
+    EXPECT_EQ(balances.Balances("ad"), (std::vector<int>{1000, 1500}));
+    EXPECT_EQ(balances.Balances("rewarded_video_collect"), (std::vector<int>{1500}));
 }
 
 TEST_F(CurrencyTest, AVideoClosedEarlyGivesNothingAndClosesTheOffer) {
