@@ -1,8 +1,6 @@
 #include "engine/storage/Storage.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,11 +140,7 @@ TEST_F(StorageTest, FailedWriteLeavesOldContentAndNoTemporaryFile) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        Testing::FileSizeLimit limit(1024);
         LogCapture childLog;
         const bool written = Storage::WriteFileAtomic(saved, std::string(64 * 1024, 'n'));
         _exit(!written && childLog.Has(LogLevel::Error, {saved, "large"}) ? 0 : 1);
