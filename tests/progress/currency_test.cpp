@@ -137,6 +137,26 @@ TEST_F(CurrencyTest, AWatchedVideoAddsExactly500AndTheCounterCountsToIt) {
     EXPECT_EQ(balances.Balances("rewarded_video_collect"), (std::vector<int>{1500}));
 }
 
+TEST_F(CurrencyTest, CoinsEarnedWhileTheDiskIsFullAreKeptOnceThereIsSpace) {
+    ASSERT_TRUE(Engine::Prefs::Open(folder / "prefs.sqlite"));
+    DataManager::SetCoin(1000);
+    StartAds();
+    {
+        Engine::Testing::FileSizeLimit full(0);
+        Click("coin/button.plus");
+        Click("coin/reward.popup/button.watch");
+        RunUntilCoins(1500);
+        RunSeconds(2);  // the game goes on
+        Engine::Prefs::Save();
+    }
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"cannot write 'coin_value'"})) << log.All();
+    EXPECT_EQ(Counter(), "1500");
+    Engine::Prefs::Save();  // the next save point, with space again
+    Engine::Prefs::Close();
+    ASSERT_TRUE(Engine::Prefs::Open(folder / "prefs.sqlite"));
+    EXPECT_EQ(DataManager::Coin(), 1500);
+}
+
 TEST_F(CurrencyTest, AVideoClosedEarlyGivesNothingAndClosesTheOffer) {
     StartAds();
     Click("coin/button.plus");
