@@ -72,6 +72,7 @@ int RunGame(Options o) {
         Log::Error("the data folder ", Engine::Storage::DataPath(), " cannot be used: ", error);
         return 2;
     }
+    Engine::Storage::RemoveLeftovers();
 
     Script script;
     if (!o.script.empty()) {
