@@ -2,7 +2,7 @@
 # Installs the Debian packages the game builds and runs with, only those not yet installed.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libbox2d-dev
   fonts-dejavu-core fonts-noto-color-emoji

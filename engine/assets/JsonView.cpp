@@ -23,6 +23,14 @@ const Json& Node(const void* node) {
     return *static_cast<const Json*>(node);
 }
 
+// Converting a double a float cannot hold is undefined.
+bool ToFloat(const Json& j, float& out) {
+    const double d = j.get<double>();
+    if (std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 bool ToInt(const Json& j, int& out) {
     if (j.is_number_integer()) {
         const auto v = j.get<long long>();
@@ -133,7 +141,8 @@ int JsonView::AsInt(int defaultValue) const {
                                                                                         : defaultValue;
 }
 float JsonView::AsFloat(float defaultValue) const {
-    return IsNumber() ? Node(node).get<float>() : defaultValue;
+    float v = 0;
+    return IsNumber() && ToFloat(Node(node), v) ? v : defaultValue;
 }
 bool JsonView::AsBool(bool defaultValue) const {
     return IsBool() ? Node(node).get<bool>() : defaultValue;
@@ -175,8 +184,10 @@ bool JsonView::RequireInt(int& out) const {
 }
 
 bool JsonView::RequireFloat(float& out) const {
+    float v = 0;
     if (!IsNumber()) return Fail("expected a number");
-    out = Node(node).get<float>();
+    if (!ToFloat(Node(node), v)) return Fail("expected a number between -3.4e38 and 3.4e38");
+    out = v;
     return true;
 }
 

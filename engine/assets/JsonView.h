@@ -53,7 +53,7 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
     // Strict, on this value or on a member; out is left alone on failure. An int must be a whole
-    // number in range.
+    // number in range, a float a number a float can hold.
     bool RequireInt(int& out) const;
     bool RequireInt(std::string_view key, int& out) const;
     bool RequireFloat(float& out) const;

@@ -254,7 +254,7 @@ bool PrefsDatabase::DeleteAll() {
 }
 
 bool PrefsDatabase::WriteBatch(const std::vector<Change>& changes, bool replaceAll, std::string& error) {
-    auto step = [this](sqlite3_stmt* statement) {
+    auto step = [](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
         return rc == SQLITE_DONE;

@@ -308,6 +308,8 @@ void MergeManager::EndRound() {
         *slot = name;
     else
         animals.push_back(name);
+    // Saved before it is reported, so a report never tells of an animal the garden lost.
+    DataManager::SaveData();
 
     ProgressionAnalytics::Progression(ProgressionAnalytics::Status::Complete, "make_animal", name);
     EventLogger::LogEvent("animal_complete_" + Lower(name));
@@ -315,7 +317,6 @@ void MergeManager::EndRound() {
         AttributionService::TrackEvent(formula->completeTokenAndroid);
     AnalyticsController::SendMissionCompletedEvent(kMissionType, LevelManager::currentLevelName,
                                                    NameIdOf(formula), 0, false);
-    DataManager::SaveData();
 
     Engine::Tween::Sequence()
         .AppendInterval(growthSeconds)

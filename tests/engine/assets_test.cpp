@@ -175,6 +175,23 @@ TEST_F(AssetsTest, StrictIntegersMustBeWholeAndInRange) {
     EXPECT_EQ(j.GetString("a", "none"), "none");
 }
 
+// A number a float cannot hold is refused by the strict read and gives the default to the lenient one.
+TEST_F(AssetsTest, FloatsMustFitAFloat) {
+    const JsonView j = Parse(R"({"a": 1.5, "b": 3.4e38, "c": 1e300, "d": -1e39})");
+    struct Case {
+        const char* key;
+        bool ok;
+        float value;
+    } cases[] = {{"a", true, 1.5f}, {"b", true, 3.4e38f}, {"c", false, 0.f}, {"d", false, 0.f}};
+    for (const Case& c : cases) {
+        float out = 0;
+        EXPECT_EQ(j.RequireFloat(c.key, out), c.ok) << c.key;
+        EXPECT_EQ(out, c.value) << c.key;
+        EXPECT_EQ(j.GetFloat(c.key, -1.f), c.ok ? c.value : -1.f) << c.key;
+    }
+    EXPECT_EQ(documents.back().Fault(), "field 'c': expected a number between -3.4e38 and 3.4e38");
+}
+
 TEST_F(AssetsTest, NestedValuesNameTheirPlace) {
     const JsonView j =
         Parse(R"({"levels": [{"tree": {"models": [{"id": 1}, {"id": "two"}]}}], "flag": true})");

@@ -29,7 +29,8 @@ uint64_t Input::Bits64() {
 }
 
 std::string Input::Text(size_t maxLength) {
-    const size_t length = std::min<size_t>(Byte() % (maxLength + 1), size - std::min(at, size));
+    const size_t wanted = Byte() % (maxLength + 1);
+    const size_t length = std::min(wanted, size - std::min(at, size));
     std::string out(reinterpret_cast<const char*>(data) + std::min(at, size), length);
     at += length;
     return out;

@@ -2,6 +2,7 @@
 // read gives back equals the value in the text; every record parser (formula, level, fun facts,
 // services) takes or refuses any document with a log line naming the path, and never throws;
 // fun-fact texts written out read back as written.
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -47,6 +48,10 @@ void Compare(const Engine::JsonView& view, const Json& json, int depth) {
         const bool readAsInt = view.RequireInt(i);
         FUZZ_CHECK(readAsInt == whole, view.Where(), " = ", json.dump());
         if (whole) FUZZ_CHECK(i == static_cast<int>(d), view.Where(), " = ", json.dump());
+        float f = 0;
+        const bool fits = std::fabs(d) <= FLT_MAX;
+        FUZZ_CHECK(view.RequireFloat(f) == fits, view.Where(), " = ", json.dump());
+        if (fits) FUZZ_CHECK(f == static_cast<float>(d), view.Where(), " = ", json.dump());
     }
 }
 

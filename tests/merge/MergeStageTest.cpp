@@ -9,6 +9,8 @@
 #include "src/merge/CellComplete.h"
 #include "src/merge/DragConstraint.h"
 #include "src/progress/DataManager.h"
+#include "engine/services/Analytics.h"
+#include "engine/storage/Storage.h"
 
 namespace Tavorin::Testing {
 namespace {
@@ -16,7 +18,20 @@ namespace {
 using Entities::Mergeable;
 using Managers::MergeManager;
 
-class MergeStageTest : public MergeFixture {};
+class MergeStageTest : public MergeFixture {
+protected:
+    // On a two-stage tree: the second cell grown and held against the first, which makes the animal.
+    void MakeTheAnimal() {
+        manager->OnGrowButtonClick();  // fills a fifth of the bar: no second cell yet
+        manager->cellNumber = 1;
+        manager->OnGrowButtonClick();
+        ASSERT_EQ(Cells().size(), 2u);
+        Cells()[0]->OnSelected();
+        Place(Cells()[0], 0.5f, 0);
+        Place(Cells()[1], 0, 0);
+        RunFrames(1);
+    }
+};
 
 TEST_F(MergeStageTest, ARoundStartsWithOneCellInTheMiddleOfAPlayAreaFittedToTheScreen) {
     struct Case {
@@ -228,14 +243,7 @@ TEST_F(MergeContactTest, OnlyTheFirstCellOfEachStageIsPraised) {
 TEST_F(MergeStageTest, TheFinalMergeRecordsTheAnimalAndLeadsToTheFinishState) {
     Managers::DataManager::mergedAnimals = {"Cat", "*", "*"};
     StartRound(2);
-    manager->OnGrowButtonClick();  // fills a fifth of the bar: no second cell yet
-    manager->cellNumber = 1;
-    manager->OnGrowButtonClick();
-    ASSERT_EQ(Cells().size(), 2u);
-    Cells()[0]->OnSelected();
-    Place(Cells()[0], 0.5f, 0);
-    Place(Cells()[1], 0, 0);
-    RunFrames(1);
+    MakeTheAnimal();
     EXPECT_FALSE(manager->canMakeCell);
     EXPECT_EQ(SoundCount(SoundType::FinalMerge), 1);
     EXPECT_TRUE(Active("ui.top/confetti"));
@@ -260,6 +268,37 @@ TEST_F(MergeStageTest, TheFinalMergeRecordsTheAnimalAndLeadsToTheFinishState) {
     EXPECT_EQ(Managers::StatesManager::currentState, State::Finish);
     EXPECT_EQ(SoundCount(SoundType::Win), 1);
     EXPECT_TRUE(Active("ui.canvas/complete"));
+}
+
+// Reads the garden file whenever a report is made, as a kill right after the report would leave it.
+class GardenAtEachReport : public Engine::Analytics {
+public:
+    explicit GardenAtEachReport(std::string path) : path(std::move(path)) {}
+    void Record(std::string_view, std::string_view event, Engine::AnalyticsObject) override {
+        std::string garden;
+        Engine::Storage::ReadFile(path, garden);
+        seen.emplace_back(std::string(event), garden);
+    }
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> seen;
+};
+
+TEST_F(MergeStageTest, TheFinishedAnimalIsSavedBeforeItIsReported) {
+    Managers::DataManager::mergedAnimals = {"Cat"};
+    auto reports = std::make_unique<GardenAtEachReport>(folder.path + "/game_game_data.txt");
+    GardenAtEachReport* garden = reports.get();
+    StartRound(2);
+    Engine::Analytics::Install(std::move(reports));
+    MakeTheAnimal();
+    RunSeconds(MergeManager::kFinalMergeWait + 0.05);
+    size_t completions = 0;
+    for (const auto& [event, file] : garden->seen) {
+        if (event != "mission_completed" && event != "progression" && event != "animal_complete_test animal")
+            continue;
+        ++completions;
+        EXPECT_EQ(file, "Cat/Test Animal") << event;
+    }
+    EXPECT_EQ(completions, 3u);
 }
 
 TEST_F(MergeStageTest, SkippingTheWaitOnAFourStageTreeWithThreeCells) {
