@@ -229,11 +229,18 @@ std::vector<std::string> Soak::Check(const fs::path& folder, bool finished) {
                 verdict = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
             sqlite3_finalize(s);
             if (verdict != "ok") problems.push_back("the store fails its integrity check: " + verdict);
-            if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE kind=0", -1, &s, nullptr) == SQLITE_OK) {
+            // A kill between creating the file and its table leaves an empty store, which is fine.
+            bool hasTable = false;
+            if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='prefs'", -1, &s,
+                                   nullptr) == SQLITE_OK)
+                hasTable = sqlite3_step(s) == SQLITE_ROW;
+            sqlite3_finalize(s);
+            s = nullptr;
+            if (hasTable && sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE kind=0", -1, &s, nullptr) == SQLITE_OK) {
                 while (sqlite3_step(s) == SQLITE_ROW)
                     ints[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] = sqlite3_column_int64(s, 1);
-            } else {
-                problems.push_back(std::string("the store has no readable table: ") + sqlite3_errmsg(db));
+            } else if (hasTable) {
+                problems.push_back(std::string("the store's table cannot be read: ") + sqlite3_errmsg(db));
             }
             sqlite3_finalize(s);
         }
@@ -353,7 +360,7 @@ int Soak::Main() {
     std::cout << kills << " kills in " << launches << " runs on " << folders << " folders; every check held. Kills per phase:";
     for (const Phase& phase : kPhases) std::cout << " " << phase.name << " " << killsPerPhase[phase.name];
     std::cout << "\n";
-    fs::remove_all(options.work / "logs");
+    fs::remove_all(options.work);
     return 0;
 }
 

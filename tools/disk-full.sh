@@ -4,7 +4,7 @@
 # next start must find 600 coins. The folder lives on a 1 MB tmpfs mounted for the run, which
 # needs root; where no such filesystem can be mounted the run is skipped (exit 77) with a message.
 #
-#   tools/disk-full.sh GAME      e.g. tools/disk-full.sh build/dev/tavorin
+#   tools/disk-full.sh GAME      e.g. tools/disk-full.sh build/dev/tavorin (KEEP=1 keeps its folder)
 set -euo pipefail
 game="$(realpath "${1:?usage: tools/disk-full.sh GAME}")"
 scripts="$(cd "$(dirname "$0")/diskfull" && pwd)"

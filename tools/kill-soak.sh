@@ -2,11 +2,11 @@
 # The long kill soak: builds the release game and kills it KILLS times (default 500) at random
 # moments of every phase of a round, checking the saved state after each kill.
 #
-#   tools/kill-soak.sh [KILLS] [SEED]
+#   tools/kill-soak.sh [KILLS] [SEED]      (JOBS=N limits the build to N jobs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kills="${1:-500}"
 seed="${2:-$RANDOM}"
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)" --target tavorin tavorin_soak >/dev/null
+cmake --build --preset release -j"${JOBS:-$(nproc)}" --target tavorin tavorin_soak >/dev/null
 exec build/release/tavorin_soak --game build/release/tavorin --kills "$kills" --seed "$seed" --work build/release/soak
