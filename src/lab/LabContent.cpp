@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "src/core/Palette.h"
 #include "src/lab/AnimalPictures.h"
 #include "src/lab/FormulaData.h"
 #include "src/lab/LevelData.h"
@@ -92,7 +93,7 @@ Engine::Prefab GrowthPrefab(std::string name, std::string picture, bool sparkles
         GameObject* bg = scene.CreateObject("bg", root);
         auto* glow = bg->AddComponent<Engine::SpriteRenderer>();
         glow->sprite = LabContent::Glow();
-        glow->color = Color::Hex(0xFFF3C4).WithAlpha(0.85f);
+        glow->color = Palette::kWarmGlow.WithAlpha(0.85f);
         glow->SetSize({2, 2});
         glow->sortingOrder = 1;
         if (sparkles) {
@@ -136,7 +137,7 @@ GameObject* BuildLabCell(Scene& scene, GameObject* parent) {
     glow->rectTransform()->SetSize({240, 240});
     auto* glowImage = glow->AddComponent<Engine::Image>();
     glowImage->sprite = LabContent::Glow();
-    glowImage->color = Color::Hex(0xB9F6CA).WithAlpha(0.9f);
+    glowImage->color = Palette::kCellGlow.WithAlpha(0.9f);
     glowImage->raycastTarget = false;
     GameObject* cell = UiPicture(scene, "cell", root, "emoji:1F9A0", 150);
     auto* breathe = cell->AddComponent<Engine::ClipAnimation>();
