@@ -56,6 +56,7 @@ Engine::Label* UiBuilder::Words(GameObject* object, const std::string& text, int
     label->color = color;
     label->alignment = alignment;
     label->wordWrap = wrap;
+    label->fitToBox = true;
     label->raycastTarget = false;
     return label;
 }
@@ -197,7 +198,9 @@ const Engine::Sprite* UiBuilder::Pill(Vector2 size) {
 }
 
 const Engine::Sprite* UiBuilder::LabBackground() {
-    constexpr int kHeight = 256;
+    // Few rows: the merge stage draws it as a large world sprite, and the software renderer garbles
+    // one triangle of a world quad whose texture is much taller (256 rows did).
+    constexpr int kHeight = 64;
     return Engine::Sprites::Generate("lab-background", 4, kHeight, [](int, int y) {
         return Color::Lerp(Palette::kLabBottom, Palette::kLabTop, (y + 0.5f) / kHeight);  // y from the bottom
     });
