@@ -1,7 +1,5 @@
 #include "src/core/ApplicationManager.h"
 
-#include "engine/input/Input.h"
-
 #include <exception>
 #include <initializer_list>
 #include <string>
@@ -9,7 +7,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "src/ads/AdManager.h"
 #include "src/ads/AnalyticsServices.h"
@@ -124,5 +124,10 @@ void ApplicationManager::ResetForTests() {
     instance = nullptr;
     isSandbox = false;
 }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::Managers::ApplicationManager",
+                                  &ApplicationManager::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin::Managers
