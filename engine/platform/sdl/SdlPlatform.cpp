@@ -15,6 +15,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Texture.h"
+#include "engine/services/PlatformServices.h"
 
 namespace Engine {
 namespace {
@@ -149,6 +150,7 @@ void DrawScene(const Scene& scene) {
 }
 
 void DestroyAll() {
+    StorePage::SetOpener({});
     State& s = S();
     for (auto& [id, t] : s.textures)
         if (t) SDL_DestroyTexture(t);
@@ -203,6 +205,8 @@ bool Platform::Init(const PlatformOptions& options) {
             s.renderer =
                 SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+            // A player at a window can follow a link in the browser.
+            StorePage::SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
         }
     }
     if (!s.renderer) {
