@@ -53,11 +53,20 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+#ifdef TAVORIN_DEBUG
+    // The live component whose memory holds `address`, or null: lets debug checks tell a raw
+    // pointer into a component that may die before whoever holds the pointer.
+    static const Component* Containing(const void* address);
+#endif
+
 private:
     friend class GameObject;
     friend class Scene;
     void TickRoutines();
     void DropRoutines();
+#ifdef TAVORIN_DEBUG
+    void TrackMemory(size_t size);
+#endif
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

@@ -78,10 +78,11 @@ void Scene::DestroyTree(GameObject* object) {
     Ref<GameObject> ref(object);
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
-    // Disable and destroy every component first, so OnDestroy still sees the whole tree.
+    // Disable and destroy every component first, so OnDestroy still sees the whole tree. Handlers
+    // may add components: walk by index, so those added are reached too and nothing moves under us.
     for (GameObject* o : tree) {
-        for (auto& c : o->components_) {
-            Component* comp = c.get();
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* comp = o->components_[i].get();
             if (comp->destroyed_) continue;
             if (comp->enableCalled_) {
                 comp->enableCalled_ = false;
@@ -91,8 +92,8 @@ void Scene::DestroyTree(GameObject* object) {
         }
     }
     for (GameObject* o : tree) {
-        for (auto& c : o->components_) {
-            Component* comp = c.get();
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* comp = o->components_[i].get();
             if (comp->destroyed_) continue;
             comp->destroyed_ = true;
             comp->DropRoutines();
