@@ -75,6 +75,7 @@ private:
     bool enableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyed_ = false;
     bool tickingRoutines_ = false;
+    size_t behaviourIndex_ = 0;  // place in the scene's behaviour list, so leaving it costs no search
     std::vector<std::unique_ptr<RoutineRunner>> routines_;
     RoutineId nextRoutineId_ = 1;
 };

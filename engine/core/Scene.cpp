@@ -104,8 +104,10 @@ void Scene::DestroyTree(GameObject* object) {
     // Gather again: OnDestroy handlers may have added or moved children.
     tree.clear();
     CollectTree(object, tree);
+    // Searched from the back: a clear destroys the last root each time.
     auto& list = object->parent_ ? object->parent_->children_ : roots_;
-    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+    if (auto it = std::find(list.rbegin(), list.rend(), object); it != list.rend())
+        list.erase(std::next(it).base());
     for (GameObject* o : tree) {
         for (auto& c : o->components_) UnregisterBehaviour(c.get());
         o->children_.clear();
@@ -139,12 +141,15 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::RegisterBehaviour(Component* c) { behaviours_.push_back(c); }
+void Scene::RegisterBehaviour(Component* c) {
+    c->behaviourIndex_ = behaviours_.size();
+    behaviours_.push_back(c);
+}
 
 void Scene::UnregisterBehaviour(Component* c) {
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), c);
-    if (it != behaviours_.end()) {
-        *it = nullptr;
+    const size_t i = c->behaviourIndex_;
+    if (i < behaviours_.size() && behaviours_[i] == c) {
+        behaviours_[i] = nullptr;
         behavioursHaveHoles_ = true;
     }
 }
@@ -177,6 +182,7 @@ void Scene::FlushDestroyed() {
     }
     if (behavioursHaveHoles_) {
         std::erase(behaviours_, nullptr);
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
         behavioursHaveHoles_ = false;
     }
 }
