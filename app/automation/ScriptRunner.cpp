@@ -273,10 +273,19 @@ bool ScriptRunner::Check(const std::vector<std::string>& a, std::string& why) {
     if (what == "active" && a.size() == 3) {
         bool want;
         if (!ToBool(a[2], want)) return Fail("expect active PATH true|false");
+        // A missing object is no inactive one: a renamed screen must not pass unnoticed.
         Engine::GameObject* o = scene_.Find(a[1]);
-        bool active = o && o->activeInHierarchy();
-        why = a[1] + (o ? (active ? " is active" : " is not active") : " does not exist");
+        if (!o) {
+            why = a[1] + " does not exist";
+            return false;
+        }
+        bool active = o->activeInHierarchy();
+        why = a[1] + (active ? " is active" : " is not active");
         return active == want;
+    }
+    if (what == "absent" && a.size() == 2) {
+        why = a[1] + " exists";
+        return scene_.Find(a[1]) == nullptr;
     }
     if (what == "text" && a.size() == 3) {
         Engine::GameObject* o = scene_.Find(a[1]);
