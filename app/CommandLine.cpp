@@ -22,7 +22,7 @@ const char* Usage() {
            "  --check-look       the script fails where text does not fit or elements overlap\n"
            "  --seed N           fix the random generator\n"
            "  --now TIME         set the local clock at start\n"
-           "  --lang NAME        device language (default: from the locale)\n"
+           "  --lang NAME        device language, by name or code: French, fr, de_CH (default: the locale)\n"
            "  --offline          no network requests\n"
            "  --ads OPTIONS      local ad network: fill rate, load latency, video duration\n"
            "  --sandbox          testing switch: rewards without videos, no interstitials\n"
