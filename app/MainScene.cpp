@@ -21,6 +21,7 @@
 #include "src/merge/MergeScene.h"
 #include "src/progress/ProgressScene.h"
 #include "src/settings/SettingsScene.h"
+#include "src/studio/StudioScene.h"
 
 namespace Tavorin::App {
 
@@ -106,6 +107,7 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildProgressScene(context);  // currency bar, energy revival
     BuildLabScene(context);       // laboratory
     BuildMergeScene(context);     // merge stage, completion screen
+    BuildStudioScene(context);    // with --dev: the highlight overlay's demo
     // The room, the collection, the mini-game, the tutorial and the development tools add their
     // builders here; until then their states show a placeholder.
     AddPlaceholderScreen(context, "room", State::Room);

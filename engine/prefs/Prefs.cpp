@@ -7,6 +7,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/core/TestReset.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/storage/Storage.h"
 
@@ -148,5 +149,9 @@ void Prefs::ResetForTests() {
     s.database.reset();
     s.values.clear();
 }
+
+namespace {
+const TestReset testReset{"Engine::Prefs", &Prefs::ResetForTests};
+}  // namespace
 
 }  // namespace Engine

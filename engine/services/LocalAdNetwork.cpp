@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/core/TestReset.h"
+
 namespace Engine {
 namespace {
 
@@ -244,5 +246,9 @@ void LocalAdNetwork::UpdateBanner(const std::string& adUnit) {
     info.revenue = Revenue(AdKind::Banner);
     Emit(AdKind::Banner, &AdListener::revenuePaid, info);
 }
+
+namespace {
+const TestReset testReset{"Engine::AdNetwork", [] { AdNetwork::Install(nullptr); }};
+}  // namespace
 
 }  // namespace Engine

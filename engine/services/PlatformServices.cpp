@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 
 namespace Engine {
 namespace {
@@ -105,5 +106,10 @@ void Consent::Request(const std::function<void(const ConsentResult&)>& done) {
 void Consent::SetLocalResult(ConsentResult result) {
     LocalConsentResult() = std::move(result);
 }
+
+namespace {
+const TestReset languageReset{"Engine::PlatformLanguage", [] { PlatformLanguage::SetOverride({}); }};
+const TestReset consentReset{"Engine::Consent", [] { Consent::SetLocalResult({}); }};
+}  // namespace
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 
 namespace Engine {
 namespace {
@@ -77,5 +78,9 @@ const ServicesConfig& ServicesConfig::Current() {
 void ServicesConfig::SetCurrent(ServicesConfig config) {
     TheCurrent() = std::move(config);
 }
+
+namespace {
+const TestReset testReset{"Engine::ServicesConfig", [] { ServicesConfig::SetCurrent({}); }};
+}  // namespace
 
 }  // namespace Engine

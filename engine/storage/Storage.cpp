@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 
 namespace Engine {
 namespace {
@@ -217,5 +218,9 @@ bool Storage::Remove(const std::string& path) {
     Log::Error("Storage: cannot remove ", path, ": ", ErrnoText(errno));
     return false;
 }
+
+namespace {
+const TestReset testReset{"Engine::Storage", [] { Storage::SetDataPath({}); }};
+}  // namespace
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/TextRasterizer.h"
 #include "engine/render/DrawContext.h"
@@ -84,6 +85,10 @@ long Label::RenderCount() {
 void Label::ResetForTests() {
     Cache() = TextCache{};
 }
+
+namespace {
+const TestReset testReset{"Engine::Label", &Label::ResetForTests};
+}  // namespace
 
 void Label::Rebuild(int pixelSize, Vector2 boxPixels) {
     // Without colour tags the text renders white and takes its colour when drawn, so colour

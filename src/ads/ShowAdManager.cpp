@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/ServicesConfig.h"
 #include "src/ads/AdManager.h"
@@ -313,5 +314,9 @@ void ShowAdManager::ResetForTests() {
     isShowingInterstitialInGame = false;
     loadedAdUnitInfo.clear();
 }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::Managers::ShowAdManager", &ShowAdManager::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin::Managers

@@ -1,6 +1,7 @@
 #include "src/merge/InfomationsManager.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/TestReset.h"
 #include "engine/prefs/Prefs.h"
 #include "src/progress/PrefKeys.h"
 
@@ -29,5 +30,10 @@ void InfomationsManager::ResetForTests() {
     currentFunFactIndex = 0;
     funFactData = {};
 }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::Managers::InfomationsManager",
+                                  &InfomationsManager::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin::Managers

@@ -1,5 +1,6 @@
 #include "src/progress/EnergyManager.h"
 
+#include "engine/core/TestReset.h"
 #include "engine/prefs/Prefs.h"
 #include "src/progress/PrefKeys.h"
 
@@ -19,5 +20,9 @@ void EnergyManager::ResetForTests() {
     energy = kDefaultEnergy;
     OnEnergyChange.Clear();
 }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::Managers::EnergyManager", &EnergyManager::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin::Managers
