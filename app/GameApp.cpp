@@ -121,7 +121,10 @@ int RunGame(Options o) {
         BuildMainScene(scene, o);
         SceneHost host(scene, CurrentStateName);
         std::unique_ptr<ScriptRunner> runner;
-        if (!o.script.empty()) runner = std::make_unique<ScriptRunner>(script, scene, host, o.screenshots);
+        if (!o.script.empty()) {
+            runner = std::make_unique<ScriptRunner>(script, scene, host, o.screenshots);
+            runner->CheckLook(o.checkLook);
+        }
 
         auto last = std::chrono::steady_clock::now();
         for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {

@@ -67,7 +67,21 @@ std::string PlatformLanguage::Get() {
 }
 
 void PlatformLanguage::SetOverride(std::string name) {
-    LanguageOverride() = std::move(name);
+    LanguageOverride() = name.empty() ? name : Resolve(name);
+}
+
+std::string PlatformLanguage::Resolve(std::string_view name) {
+    auto same = [](std::string_view a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+            return std::tolower(x) == std::tolower(y);
+        });
+    };
+    for (const std::string& known : Names())
+        if (known != "Unknown" && same(known, name)) return known;
+    std::string language = FromLocale(name);
+    if (language != "Unknown") return language;
+    Log::Warning("language \"", name, "\" is unknown: English is used");
+    return "English";
 }
 
 std::string PlatformLanguage::FromLocale(std::string_view locale) {

@@ -22,9 +22,13 @@ public:
 
 class PlatformLanguage {
 public:
-    // The --lang name when given, else the locale's language (LC_ALL, LC_MESSAGES, LANG).
+    // The --lang language when given, else the locale's language (LC_ALL, LC_MESSAGES, LANG).
     static std::string Get();
-    static void SetOverride(std::string name);  // empty: back to the locale
+    // A language name ("French") or a locale code ("fr", "de_CH.UTF-8"); an unknown one gives
+    // English with a warning. Empty: back to the locale.
+    static void SetOverride(std::string name);
+    // The language a name or a locale code stands for, as SetOverride takes it.
+    static std::string Resolve(std::string_view name);
     // "fr_FR.UTF-8" -> "French"; "C", "POSIX" and no locale -> "English"; others -> "Unknown".
     static std::string FromLocale(std::string_view locale);
     // Every language name Get can give, in alphabetical order, "Unknown" last.

@@ -31,17 +31,18 @@ struct Stage {
     float size;
 };
 
-// The early stages in growing order; cells grow from stage to stage.
+// The early stages in growing order; each stage is a sixth larger than the one before, so that
+// they read apart at a glance (the smallest about 90 pixels wide at 750 x 1334, where a stage unit is 82 pixels).
 constexpr std::array<Stage, 6> kStages{{
-    {"stage:bubble", "emoji:1FAE7", 0.32f},
-    {"stage:microbe", "emoji:1F9A0", 0.36f},
-    {"stage:petri", "emoji:1F9EB", 0.40f},
-    {"stage:dna", "emoji:1F9EC", 0.44f},
-    {"stage:egg", "emoji:1F95A", 0.48f},
-    {"stage:hatching", "emoji:1F423", 0.52f},
+    {"stage:bubble", "emoji:1FAE7", 0.55f},
+    {"stage:microbe", "emoji:1F9A0", 0.63f},
+    {"stage:petri", "emoji:1F9EB", 0.72f},
+    {"stage:dna", "emoji:1F9EC", 0.81f},
+    {"stage:egg", "emoji:1F95A", 0.90f},
+    {"stage:hatching", "emoji:1F423", 1.00f},
 }};
 // The baby face, the last stage of every tree.
-constexpr float kFaceSize = 0.6f;
+constexpr float kFaceSize = 1.12f;
 
 // Seconds of the growth clip, the first clip of a growth animation.
 constexpr float kGrowthLength = 1.6f;

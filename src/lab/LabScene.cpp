@@ -284,7 +284,7 @@ struct Builder {
 
     void Complete() {
         GameObject* complete = b.Panel("complete", root, {0.5f, 0}, {0, 330}, {560, 120});
-        b.Words(b.Object("text", complete, {0.5f, 0.5f}, {0, 0}, {400, 70}), Strings::Get("LAB_CELL_CREATED"),
+        b.Words(b.Object("text", complete, {0.5f, 0.5f}, {0, 0}, {384, 104}), Strings::Get("LAB_CELL_CREATED"),
                 44, true, Palette::kText);
         b.Picture(b.Object("sparkle.left", complete, {0, 0.5f}, {56, 0}, {64, 64}), "emoji:2728");
         b.Picture(b.Object("sparkle.right", complete, {1, 0.5f}, {-56, 0}, {64, 64}), "emoji:2728");

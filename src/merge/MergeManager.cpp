@@ -235,6 +235,7 @@ Entities::Mergeable* MergeManager::MakeCell(int id, Vector3 position) {
     }
     cell->id = id;
     cell->constrain->box = constrainCollider;
+    cell->constrain->cornerRadius = constrainCornerRadius;
     cell->SetSize(size);
     object->transform()->SetLocalPosition(position);
     return cell;

@@ -61,6 +61,8 @@ public:
     // Set with the scene.
     Engine::Prefab mergeableTemplate;
     Engine::BoxCollider2D* constrainCollider = nullptr;
+    // The rounded corners of the play area, in its own units.
+    float constrainCornerRadius = 0;
     Button* growButton = nullptr;
     Node* growProgress = nullptr;
     Text* cellNumberText = nullptr;

@@ -43,10 +43,12 @@ constexpr float kStageY = -0.2f;
 constexpr Vector2 kPlayAreaSize{6, 9.4f};
 constexpr Vector2 kPlayAreaCentre{0, 0.7f};
 constexpr int kCloudCount = 4;
+// The dish's rounded corners, in the stage's units; cells are held inside them.
+constexpr float kDishCornerRadius = 0.9f;
 
 // The dish the cells lie in, drawn for a box of `size` world units.
 const Engine::Sprite* Dish(Vector2 size) {
-    constexpr float kPixelsPerUnit = 40, kRadius = 22, kRim = 4;
+    constexpr float kPixelsPerUnit = 40, kRadius = kDishCornerRadius * kPixelsPerUnit, kRim = 4;
     const int w = static_cast<int>(size.x * kPixelsPerUnit), h = static_cast<int>(size.y * kPixelsPerUnit);
     char name[48];
     std::snprintf(name, sizeof name, "merge-dish-%dx%d", w, h);
@@ -126,6 +128,7 @@ Stage BuildStage(UiBuilder& kit) {
 
     manager->mergeableTemplate = Entities::Mergeable::CreateTemplate;
     manager->constrainCollider = fence;
+    manager->constrainCornerRadius = kDishCornerRadius;
     manager->effectManager = effectManager;
     manager->growthParent = stage.root;
     stage.root->SetActive(false);

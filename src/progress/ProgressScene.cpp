@@ -104,7 +104,8 @@ GameObject* BuildEnergyPill(UiBuilder& b, GameObject* bar, Screens::Currency* cu
     const float textLeft = 90, textWidth = kEnergyPillWidth - kButtonSize - textLeft - 4;
     GameObject* count = b.Object("text", pill, {0, 0.5f}, {textLeft, 13}, {textWidth, 44}, {0, 0.5f});
     b.Words(count, "", 34, true, Palette::kText, Engine::TextAnchor::MiddleLeft);
-    count->AddComponent<Text>()->parameter = "{0}/{1}";
+    currency->energyText = count->AddComponent<Text>();
+    currency->energyText->parameter = "{0}/{1}";
     // Under the clock, so that it hides with it once energy is full.
     GameObject* time = b.Object("time", clock, {1, 0.5f}, {8, -20}, {textWidth, 30}, {0, 0.5f});
     b.Words(time, "", 24, true, Palette::kSubtleText, Engine::TextAnchor::MiddleLeft);

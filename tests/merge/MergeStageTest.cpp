@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/RawInput.h"
 #include "engine/physics/Colliders.h"
 #include "engine/ui/Image.h"
@@ -327,9 +329,14 @@ TEST_F(MergeStageTest, ADraggedCellStaysInsideThePlayArea) {
         Engine::Vector2 finger, expected;
     };
     const Engine::Vector2 centre = area.center();
+    // In a corner the circle stays inside the dish's rounded corner, not the box's square one.
+    const float corner = drag->cornerRadius * area.width / drag->box->size.x;
+    ASSERT_GT(corner, r);
+    const float inCorner = corner - (corner - r) / std::sqrt(2.0f);
     for (Case c : {Case{centre, centre}, Case{{area.x - 3, centre.y}, {area.x + r, centre.y}},
                    Case{{area.x + area.width + 1, area.y + area.height + 1},
-                        {area.x + area.width - r, area.y + area.height - r}}}) {
+                        {area.x + area.width - inCorner, area.y + area.height - inCorner}},
+                   Case{{area.x - 1, area.y + corner + 0.5f}, {area.x + r, area.y + corner + 0.5f}}}) {
         const Engine::Vector2 p = drag->Constrain(c.finger, r);
         EXPECT_NEAR(p.x, c.expected.x, 1e-4f);
         EXPECT_NEAR(p.y, c.expected.y, 1e-4f);
