@@ -136,6 +136,21 @@ TEST_F(MergeStageTest, TheFirstRoundHandsTheSecondCellToTheMergeHint) {
     EXPECT_FALSE(Active("ui.canvas/merge/tutorial.tap.faster")) << "gone once more than four cells were made";
 }
 
+TEST_F(MergeStageTest, TheGrowButtonComesBackFromTheTutorialAtRest) {
+    StartRound(4, 0);
+    for (int press = 0; press < 6; ++press) Tap("ui.canvas/merge/button.grow");
+    ASSERT_TRUE(Active("ui.canvas/merge/tutorial.merge"));
+    Tap("ui.canvas/merge/tutorial.merge/button.ok");
+    RunSeconds(0.3);
+    Button* grow = manager->growButton;
+    ASSERT_TRUE(grow->IsInteractable());
+    EXPECT_FALSE(grow->active);
+    EXPECT_FLOAT_EQ(grow->rectTransform()->sizeDelta.x * grow->GetScale(), 300);
+    auto* image = grow->GetComponent<Engine::Image>();
+    ASSERT_NE(image->overrideSprite, nullptr);
+    EXPECT_EQ(image->overrideSprite->name, "merge-rounded-FF9F43");
+}
+
 TEST_F(MergeStageTest, CellsAtRestStayWhereTheyAreAndTheHeldCellIsKinematic) {
     StartRound(4);
     Mergeable* cell = Cells()[0];
