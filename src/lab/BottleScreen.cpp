@@ -104,9 +104,11 @@ void BottleScreen::OnBottleButtonDeSelected(BottleType type) {
 
 void BottleScreen::OnCreatorState() {
     const int level = LevelManager::GetCurrentLevel();
+    // A visit starts with nothing held, whatever ended the last one.
+    hasBottleSelected = false;
+    currentBottleSelected = BottleType::None;
     if (level > 1) {
         for (Elements::BottleButton* button : bottleButtons) button->SetInteractions(true);
-        hasBottleSelected = false;
         if (backButton) {
             backButton->Activate();
             backButton->SetInteractions(true);

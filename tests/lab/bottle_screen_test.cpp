@@ -188,5 +188,25 @@ TEST_F(BottleScreenTest, ACorrectFillLeadsToTheMergeStage) {
     EXPECT_EQ(Lines("suite", "mission_completed").size(), 1u);
 }
 
+TEST_F(BottleScreenTest, ABottleHeldUntilTheCellIsDoneLeavesTheNextVisitFree) {
+    EnterLab(0);
+    Pour("cute", 1.2);
+    const std::string smart = std::string(kBottles) + "/button.smart";
+    Finger(Engine::PointerPhase::Down, smart);
+    for (int frame = 0; frame < 900 && !Active(std::string(kLab) + "/complete"); ++frame) RunFrames(1);
+    ASSERT_TRUE(Active(std::string(kLab) + "/complete"));
+    EXPECT_FALSE(screen->hasBottleSelected) << "hiding the held button ended the pour";
+    Finger(Engine::PointerPhase::Up, smart);
+
+    Engine::Prefs::SetInt("current_level", 1);
+    Managers::StatesManager::ChangeState(State::Room);
+    EnterLab(1);
+    selected.clear();
+    Finger(Engine::PointerPhase::Down, std::string(kBottles) + "/button.cute");
+    RunSeconds(1);
+    EXPECT_EQ(selected, std::vector<BottleType>{BottleType::Happy}) << "the first press pours";
+    EXPECT_GT(mainBottle->liquid->level(), 0);
+}
+
 }  // namespace
 }  // namespace Tavorin::Testing
