@@ -150,8 +150,11 @@ void BottleScreen::OnCreatorState() {
 void BottleScreen::SelectFormula() {
     if (Engine::Prefs::GetInt(PrefKeys::CollectShowPrev, 0) == 1) {
         Engine::Prefs::SetInt(PrefKeys::CollectShowPrev, 0);
-        ShowFormula(LevelManager::selectedFormulaData);
-        return;
+        // A fresh process has no previous formula to keep: the usual choice applies.
+        if (LevelManager::selectedFormulaData) {
+            ShowFormula(LevelManager::selectedFormulaData);
+            return;
+        }
     }
     const int level = LevelManager::GetCurrentLevel();
     if (level == 0) {

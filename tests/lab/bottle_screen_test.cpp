@@ -208,5 +208,16 @@ TEST_F(BottleScreenTest, ABottleHeldUntilTheCellIsDoneLeavesTheNextVisitFree) {
     EXPECT_GT(mainBottle->liquid->level(), 0);
 }
 
+TEST_F(BottleScreenTest, KeepingThePreviousFormulaWithNoneSelectedFallsBackToTheUsualChoice) {
+    LevelManager::selectedFormulaData = nullptr;  // a fresh process
+    Engine::Prefs::SetInt("collect_show_prev", 1);
+    EnterLab(0);
+    EXPECT_EQ(LevelManager::selectedFormulaData, Formula("Baby Hamster"));
+    Pour("cute", 1.2);
+    PourUntilFull("smart");
+    EXPECT_EQ(corrects, 1);
+    EXPECT_EQ(failures, 0);
+}
+
 }  // namespace
 }  // namespace Tavorin::Testing
