@@ -132,6 +132,7 @@ void BottleScreen::OnCreatorState() {
     ShowOff(growCellButton, true);
     SelectFormula();
     HideSlots();
+    HideFailure();
     Activate();
     if (bottles) bottles->Activate();
     if (complete) complete->Deactivate();
@@ -226,6 +227,14 @@ void BottleScreen::OnCreatorDone() {
     Attention(growCellButton, true);
     ShowOff(growCellButton, false);
     HideSlots();
+}
+
+// A visit left during the failure blink stopped it half way; the next one starts without it.
+void BottleScreen::HideFailure() {
+    if (!createFail) return;
+    createFail->StopTweens(true, false);
+    createFail->SetFade(0);
+    createFail->Deactivate();
 }
 
 void BottleScreen::OnCreateFailed() {

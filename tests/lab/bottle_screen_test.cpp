@@ -219,5 +219,21 @@ TEST_F(BottleScreenTest, KeepingThePreviousFormulaWithNoneSelectedFallsBackToThe
     EXPECT_EQ(failures, 0);
 }
 
+TEST_F(BottleScreenTest, LeavingDuringTheFailureBlinkLeavesNoBannerForTheNextVisit) {
+    Engine::Prefs::SetInt("show_tutorial_choose_formula", 1);
+    EnterLab(2);
+    Pour("smart", 1.2);
+    PourUntilFull("cute");
+    ASSERT_EQ(failures, 1);
+    RunSeconds(0.3);  // the banner is half way through its first blink
+    Tap(std::string(kLab) + "/garden.button");
+    ASSERT_EQ(Managers::StatesManager::currentState, State::Room);
+    EnterLab(2);
+    RunFrames(2);
+    auto* banner = Object(std::string(kLab) + "/create.fail")->GetComponent<Engine::CanvasGroup>();
+    EXPECT_FALSE(Active(std::string(kLab) + "/create.fail"));
+    EXPECT_EQ(banner->alpha, 0);
+}
+
 }  // namespace
 }  // namespace Tavorin::Testing
