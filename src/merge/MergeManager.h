@@ -122,6 +122,8 @@ private:
     void FitPlayArea();
     Engine::Routine SpawnBurst();
 
+    // From the final merge to the next round.
+    bool roundOver_ = false;
     Engine::Ref<Button> subscribedButton_;
     Engine::SignalToken growToken_ = 0;
 };

@@ -277,6 +277,28 @@ TEST_F(MergeStageTest, TheFinalMergeRecordsTheAnimalAndLeadsToTheFinishState) {
     EXPECT_TRUE(Active("ui.canvas/complete"));
 }
 
+TEST_F(MergeStageTest, TheSkipOfferIsDeadFromTheFinalMergeOn) {
+    for (int extension : {0, 1}) {
+        LiveOpsConfig::adbMergeGameplayExtension = extension;
+        StartAds();
+        StartRound(2);
+        manager->cellNumber = 1;
+        manager->OnGrowButtonClick();
+        Cells()[0]->OnSelected();
+        Place(Cells()[0], 0.5f, 0);
+        Place(Cells()[1], 0, 0);
+        RunFrames(1);
+        ASSERT_EQ(SoundCount(SoundType::FinalMerge), extension + 1);
+        ASSERT_TRUE(Active("ui.canvas/merge/skip.button"));
+        Tap("ui.canvas/merge/skip.button");
+        RunSeconds(MergeManager::kFinalMergeWait + kGrowthSeconds + 5.2);
+        EXPECT_TRUE(Lines("suite", "rewarded_video_show").empty()) << extension;
+        EXPECT_EQ(manager->itemsPerIteration, 1);
+        EXPECT_TRUE(manager->mergeables.empty()) << "no cells under the hidden stage";
+        Managers::StatesManager::ChangeState(State::Room);
+    }
+}
+
 TEST_F(MergeStageTest, SkippingTheWaitOnAFourStageTreeWithThreeCells) {
     struct Case {
         int extension;
