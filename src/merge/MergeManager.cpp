@@ -390,6 +390,15 @@ void MergeManager::DestroyAnimGrowth() {
     Events::AnimalInfoShowed.Remove(this, &MergeManager::OnAnimalInfoShowed);
 }
 
+void MergeManager::OnFunfactTextShowed() {
+    StopTween(kFunFactHideName, false);
+    Sequence({Delay(kFunFactSeconds), Complete([this] {
+                  if (mergeScreen && funFactText && funFactText->gameObject()->activeInHierarchy())
+                      mergeScreen->HideFunFact();
+              }),
+              Name(kFunFactHideName)});
+}
+
 void MergeManager::OnMergeTutorialFinished() {
     if (makeFullButton) makeFullButton->Activate();
     isTutorial = false;

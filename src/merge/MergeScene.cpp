@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/core/Button.h"
 #include "src/core/LocalizeText.h"
@@ -273,7 +274,7 @@ void BuildTopRow(MergeSceneKit& kit, GameObject* screenObject, Screens::MergeScr
     GameObject* info = kit.Object("button.info", screenObject, {1, 1}, {-Look::kMargin, top},
                                   {kInfoWidth, Look::kTouch}, {1, 1});
     Text* infoText = nullptr;
-    kit.TextButton(info, Strings::Get("HIDE"), 24, Look::kSecondaryButton, Look::kSecondaryPressed, &infoText)
+    kit.TextButton(info, Strings::Get("SHOW"), 24, Look::kSecondaryButton, Look::kSecondaryPressed, &infoText)
         ->pointerClick.Add([screen] { screen->OnInfoButtonClicked(); });
     screen->infoButtonText = infoText;
 
@@ -285,6 +286,9 @@ void BuildTopRow(MergeSceneKit& kit, GameObject* screenObject, Screens::MergeScr
     GameObject* factText = kit.Object("text", fact, {0.5f, 0.5f}, {0, 0}, {width - 28, 108});
     kit.Words(factText, "", 20, false, Look::kText, Engine::TextAnchor::MiddleLeft, true);
     manager->funFactText = factText->AddComponent<Text>();
+    fact->AddComponent<Engine::CanvasGroup>();
+    fact->AddComponent<Engine::ClipAnimation>()->AddClip(Screens::MergeScreen::kFunFactShowClip,
+                                                         Engine::ClipShape::FadeIn, 0.3f);
     fact->SetActive(false);
     screen->funfactTextMesh = fact->AddComponent<Node>();
 }

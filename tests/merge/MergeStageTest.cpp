@@ -151,6 +151,28 @@ TEST_F(MergeStageTest, TheGrowButtonComesBackFromTheTutorialAtRest) {
     EXPECT_EQ(image->overrideSprite->name, "merge-rounded-FF9F43");
 }
 
+TEST_F(MergeStageTest, TheFunFactToggleNamesWhatATapDoesAndAShownFactHidesAfterThreeSeconds) {
+    StartRound(4);
+    const char* fact = "ui.canvas/merge/funfact";
+    EXPECT_FALSE(Active(fact));
+    EXPECT_EQ(mergeScreen->infoButtonText->GetValue(), "SHOW");
+    Tap("ui.canvas/merge/button.info");
+    EXPECT_TRUE(Active(fact));
+    EXPECT_EQ(mergeScreen->infoButtonText->GetValue(), "HIDE");
+    RunSeconds(3);
+    EXPECT_TRUE(Active(fact)) << "the fact shows for its fade and three seconds";
+    RunSeconds(0.5);
+    EXPECT_FALSE(Active(fact));
+    EXPECT_EQ(mergeScreen->infoButtonText->GetValue(), "SHOW");
+    // Hidden by hand and shown again: the second showing gets its full time.
+    Tap("ui.canvas/merge/button.info");
+    RunSeconds(2);
+    Tap("ui.canvas/merge/button.info");
+    Tap("ui.canvas/merge/button.info");
+    RunSeconds(2);
+    EXPECT_TRUE(Active(fact));
+}
+
 TEST_F(MergeStageTest, CellsAtRestStayWhereTheyAreAndTheHeldCellIsKinematic) {
     StartRound(4);
     Mergeable* cell = Cells()[0];
