@@ -355,6 +355,31 @@ TEST_F(MergeStageTest, SkippingTheWaitOnAFourStageTreeWithThreeCells) {
     }
 }
 
+TEST_F(MergeStageTest, WithNoFillTapsOnTheSkipOfferJoinTheOneRetryChain) {
+    network->Configure("fill=0");
+    StartAds();
+    StartRound(4);
+    for (int tap = 0; tap < 5; ++tap) {
+        Tap("ui.canvas/merge/skip.button");
+        RunSeconds(1);
+    }
+    RunSeconds(10 * 60);
+    const std::vector<double> loads = network->LoadTimes(Engine::AdKind::Rewarded);
+    // One chain: each load fails half a second after it is asked for, and the next follows 2, 4,
+    // 8, 16, 32, then every 64 s later: 14 loads in ten minutes.
+    EXPECT_EQ(loads.size(), 14u);
+    for (size_t i = 1; i < loads.size(); ++i)
+        EXPECT_GE(loads[i] - loads[i - 1], 2.5 - 1e-3) << "load " << i << " at " << loads[i];
+    EXPECT_EQ(Managers::ShowAdManager::rewardedRetryAttempt, 14);
+
+    // A fill ends the chain; the next failure starts a new one from the shortest delay.
+    network->Configure("fill=1");
+    RunSeconds(65);
+    ASSERT_TRUE(Managers::ShowAdManager::IsRewardedVideoReady());
+    EXPECT_EQ(Managers::ShowAdManager::rewardedRetryAttempt, 0);
+    EXPECT_TRUE(Lines("suite", "rewarded_video_show").empty());
+}
+
 TEST_F(MergeStageTest, WithoutAReadyVideoSkippingDoesNothing) {
     StartRound(4);
     mergeScreen->OnSkipButtonClicked();
