@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ads/AdsFixture.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/sdl/SdlWindowEvents.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -196,6 +198,35 @@ TEST_F(ReviveEnergyTest, TheCountdownStandsStillInTheBackgroundAndTheAbsenceIsPa
 
     const double back = Engine::Time::time;
     EXPECT_NEAR(RunUntilEnergy(13) - back, 70, 0.05);
+}
+
+// A desktop window that loses focus or is minimised: the platform's own events, through the loop's
+// frame. Twelve minutes of frames while paused pay only the four offline points of the time away.
+TEST_F(ReviveEnergyTest, FramesWhileTheWindowIsPausedPayNothingOnline) {
+    using Engine::SdlWindowEvents::Change;
+    ASSERT_TRUE(Engine::Platform::Init({.headless = true}));
+    struct Case {
+        Change away, back;
+    };
+    StartGame(10, 0, 120);
+    int energy = 10;
+    for (Case c : {Case{Change::FocusLost, Change::FocusGained}, Case{Change::Minimized, Change::Restored}}) {
+        ASSERT_TRUE(Engine::SdlWindowEvents::Push(c.away));
+        ASSERT_TRUE(Engine::Platform::Frame(*scene, Engine::Time::kFixedStep));
+        ASSERT_TRUE(Engine::Platform::IsPaused());
+        const double time = Engine::Time::time;
+        for (int frame = 0; frame < 12 * 60 * 60; ++frame) Engine::Platform::Frame(*scene, Engine::Time::kFixedStep);
+        EXPECT_EQ(Engine::Time::time, time) << "no game time while paused";
+        EXPECT_EQ(Energy(), energy);
+        Engine::Clock::Advance(12 * 60);  // the wall clock went on meanwhile
+        ASSERT_TRUE(Engine::SdlWindowEvents::Push(c.back));
+        Engine::Platform::Frame(*scene, Engine::Time::kFixedStep);
+        EXPECT_FALSE(Engine::Platform::IsPaused());
+        energy += 4;
+        EXPECT_EQ(Energy(), energy);
+        EXPECT_TRUE(Counting()) << "the countdown goes on from where it stood";
+    }
+    Engine::Platform::Shutdown();
 }
 
 TEST_F(ReviveEnergyTest, ADamagedSavedRemainderRestartsTheFullTwoMinutes) {

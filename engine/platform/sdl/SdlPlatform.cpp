@@ -12,6 +12,7 @@
 #include "engine/platform/PixelSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextRasterizer.h"
+#include "engine/platform/sdl/SdlWindowEvents.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Texture.h"
@@ -329,6 +330,38 @@ bool Platform::PumpEvents(Scene& scene) {
         }
     }
     return keepRunning;
+}
+
+bool Platform::IsPaused() {
+    return S().paused;
+}
+
+bool Platform::Frame(Scene& scene, float dt) {
+    if (!PumpEvents(scene)) return false;
+    if (!S().paused) scene.Tick(dt);
+    return true;
+}
+
+bool SdlWindowEvents::Push(Change change) {
+    if (!S().initialized) return false;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = S().window ? SDL_GetWindowID(S().window) : 0;
+    switch (change) {
+        case Change::FocusLost:
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            break;
+        case Change::FocusGained:
+            e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+            break;
+        case Change::Minimized:
+            e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+            break;
+        case Change::Restored:
+            e.window.event = SDL_WINDOWEVENT_RESTORED;
+            break;
+    }
+    return SDL_PushEvent(&e) == 1;
 }
 
 void Platform::RenderFrame(Scene& scene) {
