@@ -347,20 +347,10 @@ bool SdlWindowEvents::Push(Change change) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = S().window ? SDL_GetWindowID(S().window) : 0;
-    switch (change) {
-        case Change::FocusLost:
-            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-            break;
-        case Change::FocusGained:
-            e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-            break;
-        case Change::Minimized:
-            e.window.event = SDL_WINDOWEVENT_MINIMIZED;
-            break;
-        case Change::Restored:
-            e.window.event = SDL_WINDOWEVENT_RESTORED;
-            break;
-    }
+    // In the order of Change.
+    constexpr Uint8 kEvents[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED,
+                                 SDL_WINDOWEVENT_RESTORED};
+    e.window.event = kEvents[static_cast<int>(change)];
     return SDL_PushEvent(&e) == 1;
 }
 
