@@ -34,6 +34,10 @@ class ReviveEnergyTest : public Testing::AdsFixture {
 protected:
     ReviveEnergyTest() {
         scene->CreateObject("frames")->AddComponent<FrameEvents>();
+        MakeRevive();
+    }
+
+    void MakeRevive() {
         Engine::GameObject* object = scene->CreateObject("revive.energy");
         revive = object->AddComponent<ReviveEnergy>();
         Engine::GameObject* clock = scene->CreateUIObject("clock", object);
@@ -67,6 +71,18 @@ protected:
         for (int frame = 0; frame < 200 * 60 && Energy() != target; ++frame) RunFrames(1);
         EXPECT_EQ(Energy(), target);
         return Engine::Time::time;
+    }
+
+    // The process is killed (nothing is stored on the way out) and a new one starts `later`
+    // seconds on with the stored energy.
+    void KillAndRestart(double later) {
+        scene->Destroy(revive->gameObject());
+        RunFrames(1);
+        Engine::Clock::Advance(later);
+        MakeRevive();
+        EnergyManager::Initialize();
+        revive->Subscribe();
+        Events::OnApplicationStarted();
     }
 
     void Pause(double seconds) {
@@ -130,9 +146,10 @@ TEST_F(ReviveEnergyTest, ASavedThirtySecondsGivesTheFirstPointAfterThirtySeconds
     RunFrames(1);
     EXPECT_EQ(TimeText(), "02:00");
     EXPECT_EQ(fill->fillAmount, 0);
-    const float saved = SavedRemainder();
     RunSeconds(60);
-    EXPECT_EQ(SavedRemainder(), saved);  // a normal countdown does not
+    // A normal countdown is saved with the clock every half minute.
+    EXPECT_LE(SavedRemainder() - revive->countDownTime, ReviveEnergy::kSaveSeconds + 0.05);
+    EXPECT_GE(SavedRemainder(), revive->countDownTime);
     EXPECT_NEAR(fill->fillAmount, 0.5f, 0.01f);
 
     EXPECT_NEAR(RunUntilEnergy(20) - first, 120, 0.05);
@@ -227,6 +244,29 @@ TEST_F(ReviveEnergyTest, FramesWhileTheWindowIsPausedPayNothingOnline) {
         EXPECT_TRUE(Counting()) << "the countdown goes on from where it stood";
     }
     Engine::Platform::Shutdown();
+}
+
+TEST_F(ReviveEnergyTest, AKilledGameIsPaidAtMostTheTimeSinceItsLastSave) {
+    StartGame(5, 0, 120);
+    RunSeconds(10 * 60 + 50);
+    ASSERT_EQ(Energy(), 10);
+    KillAndRestart(60);
+    EXPECT_EQ(Energy(), 10) << "under 90 s away since the last save: no offline point";
+    // The countdown resumes from its last save: 70 s were left, at most 30 s more are owed.
+    const double back = Engine::Time::time;
+    const double wait = RunUntilEnergy(11) - back;
+    EXPECT_GE(wait, 70 - 0.05);
+    EXPECT_LE(wait, 70 + ReviveEnergy::kSaveSeconds + 0.05);
+}
+
+TEST_F(ReviveEnergyTest, AKillAfterAResumedCountdownPaysNoPointAtOnce) {
+    StartGame(10, 0, 30);
+    RunUntilEnergy(11);
+    RunSeconds(5);
+    KillAndRestart(1);
+    RunSeconds(1);
+    EXPECT_EQ(Energy(), 11);
+    EXPECT_GT(revive->countDownTime, 100);
 }
 
 TEST_F(ReviveEnergyTest, ADamagedSavedRemainderRestartsTheFullTwoMinutes) {
