@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -267,6 +268,20 @@ TEST_F(ReviveEnergyTest, AKillAfterAResumedCountdownPaysNoPointAtOnce) {
     RunSeconds(1);
     EXPECT_EQ(Energy(), 11);
     EXPECT_GT(revive->countDownTime, 100);
+}
+
+TEST_F(ReviveEnergyTest, AStoredEnergyNearTheIntegerLimitsIsClampedBeforeAnySum) {
+    struct Case {
+        int stored, energy;
+    };
+    for (Case c : {Case{INT_MIN, -EnergyManager::kStoredLimit + 3}, Case{INT_MAX, EnergyManager::kStoredLimit}}) {
+        StartGame(c.stored, 540);
+        EXPECT_EQ(Energy(), c.energy) << c.stored;
+        EXPECT_TRUE(log.Has(LogLevel::Warning, {"stored energy", std::to_string(c.stored)}));
+        scene->Destroy(revive->gameObject());
+        RunFrames(1);
+        MakeRevive();
+    }
 }
 
 TEST_F(ReviveEnergyTest, ADamagedSavedRemainderRestartsTheFullTwoMinutes) {
