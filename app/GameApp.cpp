@@ -141,14 +141,13 @@ int RunGame(Options o) {
                     break;
                 }
             }
-            if (!Engine::Platform::PumpEvents(scene)) break;
             float dt = Engine::Time::kFixedStep;
             if (!o.headless) {
                 auto now = std::chrono::steady_clock::now();
                 dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
                 last = now;
             }
-            scene.Tick(dt);
+            if (!Engine::Platform::Frame(scene, dt)) break;
             if (!o.headless) {
                 Engine::Platform::RenderFrame(scene);
                 Engine::Platform::WaitForNextFrame(Engine::Time::targetFrameRate);
