@@ -72,6 +72,7 @@ int RunGame(Options o) {
         Log::Error("the data folder ", Engine::Storage::DataPath(), " cannot be used: ", error);
         return 2;
     }
+    Engine::Storage::RemoveLeftovers();
 
     Script script;
     if (!o.script.empty()) {
@@ -138,6 +139,7 @@ int RunGame(Options o) {
                 }
                 if (r != ScriptRunner::Result::Running) {
                     Log::Info("script finished");
+                    runner.reset();
                     break;
                 }
             }
@@ -152,6 +154,12 @@ int RunGame(Options o) {
                 Engine::Platform::RenderFrame(scene);
                 Engine::Platform::WaitForNextFrame(Engine::Time::targetFrameRate);
             }
+        }
+        // Cut off by --frames or a closed window: what the script still had to check was never checked.
+        if (runner && status == 0) {
+            Log::Error("script not finished: stopped at ", runner->Position());
+            std::fprintf(stderr, "NOT FINISHED %s\n", runner->Position().c_str());
+            status = kScriptNotFinished;
         }
         scene.BroadcastApplicationQuit();
     }
