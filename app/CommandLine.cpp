@@ -13,7 +13,7 @@ namespace Tavorin::App {
 
 const char* Usage() {
     return "usage: tavorin [--data-dir DIR] [--assets DIR] [--headless] [--frames N] [--script FILE]\n"
-           "               [--screenshots DIR] [--seed N] [--now 2026-12-29T10:00:00] [--lang English]\n"
+           "               [--screenshots DIR] [--check-look] [--seed N] [--now 2026-12-29T10:00:00] [--lang English]\n"
            "               [--offline] [--ads fill=1,latency=0.5,duration=5] [--sandbox] [--dev]\n"
            "               [--set-pref KEY=int:3|float:1.5|str:TEXT ...] [--log FILE] [--help]\n"
            "\n"
@@ -23,9 +23,10 @@ const char* Usage() {
            "  --frames N         stop after N frames (exit 3 when that cuts a script short)\n"
            "  --script FILE      play an automation script; exit 1 on a failed expect\n"
            "  --screenshots DIR  where the script's screenshots go\n"
+           "  --check-look       the script fails where text does not fit or elements overlap\n"
            "  --seed N           fix the random generator\n"
            "  --now TIME         set the local clock at start\n"
-           "  --lang NAME        device language (default: from the locale)\n"
+           "  --lang NAME        device language, by name or code: French, fr, de_CH (default: the locale)\n"
            "  --offline          no network requests\n"
            "  --ads OPTIONS      local ad network: fill rate, load latency, video duration\n"
            "  --sandbox          testing switch: rewards without videos, no interstitials\n"
@@ -100,6 +101,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.offline = true;
         } else if (a == "--sandbox") {
             o.sandbox = true;
+        } else if (a == "--check-look") {
+            o.checkLook = true;
         } else if (a == "--dev") {
             o.dev = true;
         } else if (a == "--data-dir") {

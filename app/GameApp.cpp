@@ -122,7 +122,10 @@ int RunGame(Options o) {
         BuildMainScene(scene, o);
         SceneHost host(scene, CurrentStateName);
         std::unique_ptr<ScriptRunner> runner;
-        if (!o.script.empty()) runner = std::make_unique<ScriptRunner>(script, scene, host, o.screenshots);
+        if (!o.script.empty()) {
+            runner = std::make_unique<ScriptRunner>(script, scene, host, o.screenshots);
+            runner->CheckLook(o.checkLook);
+        }
 
         auto last = std::chrono::steady_clock::now();
         for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
@@ -140,14 +143,13 @@ int RunGame(Options o) {
                     break;
                 }
             }
-            if (!Engine::Platform::PumpEvents(scene)) break;
             float dt = Engine::Time::kFixedStep;
             if (!o.headless) {
                 auto now = std::chrono::steady_clock::now();
                 dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
                 last = now;
             }
-            scene.Tick(dt);
+            if (!Engine::Platform::Frame(scene, dt)) break;
             if (!o.headless) {
                 Engine::Platform::RenderFrame(scene);
                 Engine::Platform::WaitForNextFrame(Engine::Time::targetFrameRate);

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "engine/core/TestReset.h"
+
 namespace Engine {
 namespace {
 using namespace std::chrono;
@@ -129,6 +131,10 @@ void Clock::Reset() {
     s.offset = {};
     s.offsetKnown = false;
 }
+
+namespace {
+const TestReset testReset{"Engine::Clock", &Clock::Reset};
+}  // namespace
 
 CivilTime Clock::ToCivil(TimePoint t) {
     auto ms = duration_cast<milliseconds>(t.time_since_epoch()).count();

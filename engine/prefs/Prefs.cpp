@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/storage/Storage.h"
 
@@ -224,5 +225,9 @@ void Prefs::ResetForTests() {
     s.pending.clear();
     s.pendingAll = false;
 }
+
+namespace {
+const TestReset testReset{"Engine::Prefs", &Prefs::ResetForTests};
+}  // namespace
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -61,7 +62,10 @@ bool ReadRow(sqlite3_stmt* statement, PrefsDatabase::Row& row) {
             return true;
         }
         case 1:
-            row.second = static_cast<float>(sqlite3_column_double(statement, 2));
+            // SQLite stores a NaN as NULL.
+            row.second = sqlite3_column_type(statement, 2) == SQLITE_NULL
+                             ? std::numeric_limits<float>::quiet_NaN()
+                             : static_cast<float>(sqlite3_column_double(statement, 2));
             return true;
         case 2: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));

@@ -12,6 +12,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/storage/Storage.h"
 
 namespace Engine {
@@ -161,5 +162,9 @@ long long AnalyticsRecorder::NextSeq() const {
     std::lock_guard lock(mutex);
     return nextSeq;
 }
+
+namespace {
+const TestReset testReset{"Engine::Analytics", [] { Analytics::Install(nullptr); }};
+}  // namespace
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/TestReset.h"
+
 namespace Engine {
 namespace {
 
@@ -246,5 +248,9 @@ void LocalAdNetwork::UpdateBanner(const std::string& adUnit) {
     info.revenue = Revenue(AdKind::Banner);
     Emit(AdKind::Banner, &AdListener::revenuePaid, info);
 }
+
+namespace {
+const TestReset testReset{"Engine::AdNetwork", [] { AdNetwork::Install(nullptr); }};
+}  // namespace
 
 }  // namespace Engine

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 
 namespace Engine {
 namespace {
@@ -256,5 +257,9 @@ bool Storage::Remove(const std::string& path) {
     Log::Error("Storage: cannot remove ", path, ": ", ErrnoText(errno));
     return false;
 }
+
+namespace {
+const TestReset testReset{"Engine::Storage", [] { Storage::SetDataPath({}); }};
+}  // namespace
 
 }  // namespace Engine

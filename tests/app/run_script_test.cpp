@@ -86,3 +86,24 @@ TEST(RunScriptTest, SetPrefIsVisibleToTheScriptAndBadScriptsExitTwo) {
     ScriptRun bad = RunScript("explode now\n");
     EXPECT_EQ(bad.status, 2) << bad.output;
 }
+
+TEST(RunScriptTest, MissingObjectFailsActiveChecksAndAbsentSaysSoOnPurpose) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* output;  // expected in the output when the run fails
+    };
+    const Case cases[] = {
+        {"waitframes 2\nexpect active ui.canvas/no.such.screen false\n", 1,
+         "line 2: expect active ui.canvas/no.such.screen false  (ui.canvas/no.such.screen does not exist)"},
+        {"waituntil active ui.canvas/no.such.screen false 0.5\n", 1, "line 1: waituntil"},
+        {"waitframes 2\nexpect absent ui.canvas/no.such.screen\nquit\n", 0, ""},
+        {"waitframes 2\nexpect absent ui.canvas\n", 1, "line 2: expect absent ui.canvas  (ui.canvas exists)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptRun r = RunScript(c.script);
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_NE(r.output.find(c.output), std::string::npos) << r.output;
+    }
+}

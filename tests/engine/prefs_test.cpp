@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/FileTestSupport.h"
 #include "engine/storage/Storage.h"
@@ -100,6 +101,8 @@ TEST_F(PrefsTest, ValuesRoundTripThroughTheFile) {
     Prefs::SetString(awkwardKey, text);
     Prefs::SetFloat("zero_then_negative_zero", 0.f);
     Prefs::SetFloat("zero_then_negative_zero", -0.f);
+    Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetFloat("infinity", -std::numeric_limits<float>::infinity());
     Reopen();
 
     EXPECT_EQ(Prefs::GetInt("max"), INT_MAX);
@@ -107,6 +110,8 @@ TEST_F(PrefsTest, ValuesRoundTripThroughTheFile) {
     EXPECT_EQ(Prefs::GetFloat("tenth"), 0.1f);
     EXPECT_TRUE(std::signbit(Prefs::GetFloat("negative_zero", 1.f)));
     EXPECT_TRUE(std::signbit(Prefs::GetFloat("zero_then_negative_zero", 1.f)));
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("nan")));
+    EXPECT_EQ(Prefs::GetFloat("infinity"), -std::numeric_limits<float>::infinity());
     EXPECT_TRUE(Prefs::HasKey("empty"));
     EXPECT_EQ(Prefs::GetString("empty", "default"), "");
     EXPECT_EQ(Prefs::GetString(awkwardKey), text);
