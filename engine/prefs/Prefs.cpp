@@ -45,14 +45,16 @@ size_t PendingCount(const PrefsState& s) {
     return s.pendingAll ? s.values.size() : s.pending.size();
 }
 
-// A store opened read-only whose file can be written again is opened anew (with the memory
-// keeping every value), so that what waits can be written.
+// A store opened read-only whose file can be written again is opened anew, so that what waits
+// can be written. Memory holds every value, so the file is made to hold them all, whatever the
+// new connection found there.
 void ReopenIfWritable(PrefsState& s) {
     if (!s.database->CanBeWrittenAgain()) return;
     const std::string path = s.database->Path();
     s.database.reset();
     std::vector<PrefsDatabase::Row> ignored;
     s.database = PrefsDatabase::Open(path, ignored);
+    s.pendingAll = true;
 }
 
 // Writes what waits; false with the reason when it still cannot be written.

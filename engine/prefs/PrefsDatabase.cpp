@@ -134,10 +134,10 @@ Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows, 
 // the file as unchanging, and every write to it fails.
 Attempt ReadThroughCopy(const std::string& path, std::vector<PrefsDatabase::Row>& rows) {
     namespace fs = std::filesystem;
-    std::string folder = (fs::temp_directory_path() / "tavorin-prefs-XXXXXX").string();
-    if (!mkdtemp(folder.data())) return {Outcome::Unavailable, nullptr, "cannot copy the read-only store"};
-    const std::string copy = folder + "/prefs.sqlite";
     std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "tavorin-prefs-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) return {Outcome::Unavailable, nullptr, "cannot copy the read-only store"};
+    const std::string copy = folder + "/prefs.sqlite";
     for (const char* suffix : {"", "-wal"}) {
         if (!error) fs::copy_file(path + suffix, copy + suffix, error);
         if (!error) fs::permissions(copy + suffix, fs::perms::owner_read | fs::perms::owner_write, error);
