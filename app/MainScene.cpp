@@ -22,6 +22,7 @@
 #include "src/ads/AdsScene.h"
 #include "src/lab/LabScene.h"
 #include "src/merge/MergeScene.h"
+#include "src/minigame/MiniGameScene.h"
 #include "src/progress/ProgressScene.h"
 #include "src/settings/SettingsScene.h"
 
@@ -133,10 +134,10 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildProgressScene(context);  // currency bar, energy revival
     BuildLabScene(context);       // laboratory
     BuildMergeScene(context);     // merge stage, completion screen
-    // The room, the collection, the mini-game, the tutorial and the development tools add their
-    // builders here; until then their states show a placeholder.
+    // The room, the collection, the tutorial and the development tools add their builders here;
+    // until then their states show a placeholder.
     AddPlaceholderScreen(context, "room", State::Room);
-    AddPlaceholderScreen(context, "minigame", State::MiniGame);
+    BuildMiniGameScene(context);  // mini-game board and its screen
 
     // Last: start-up runs as soon as the manager is added, with every reference in place.
     scene.CreateObject("application")->AddComponent<Managers::ApplicationManager>(std::move(context.app));

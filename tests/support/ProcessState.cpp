@@ -35,6 +35,10 @@
 #include "src/lab/LabTutorial.h"
 #include "src/lab/LevelManager.h"
 #include "src/merge/InfomationsManager.h"
+#include "src/minigame/Board.h"
+#include "src/minigame/BoardGenerator.h"
+#include "src/minigame/ItemDisplay.h"
+#include "src/minigame/MiniGameManager.h"
 #include "src/progress/DataManager.h"
 #include "src/progress/EnergyManager.h"
 #include "src/progress/InternetTimeManager.h"
@@ -105,6 +109,10 @@ void ResetGame() {
     ProgressionAnalytics::ResetForTests();
     SocialActivation::ResetForTests();
     InternetTimeManager::ResetForTests();
+    Managers::MiniGameManager::ResetForTests();
+    MiniGame::Scripts::Board::ResetForTests();
+    MiniGame::Scripts::ItemDisplay::ResetForTests();
+    MiniGame::Scripts::BoardGenerator::Instance = nullptr;
 }
 
 }  // namespace
