@@ -79,7 +79,7 @@ void Board::OnDisable() {
     if (entryRunning_) {
         entryRunning_ = false;
         entryPending_ = true;
-        entryWithClip_ = false;
+        ++entryToken_;
     }
     if (backgroundMusic) backgroundMusic->Stop();
 }

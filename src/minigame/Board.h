@@ -182,6 +182,8 @@ private:
     bool entryRunning_ = false;
     bool entryPending_ = false;
     bool entryWithClip_ = false;
+    // Tells a clip's completion which entry it belongs to.
+    int entryToken_ = 0;
     std::unique_ptr<Item> formulaItem_;
 };
 

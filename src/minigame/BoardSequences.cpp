@@ -33,17 +33,20 @@ constexpr int kWinOrder = 99;
 }  // namespace
 
 void Board::StartEntry(bool withClip) {
+    entryWithClip_ = withClip;
+    const int token = ++entryToken_;
     if (!gameObject()->activeInHierarchy()) {
         // A hidden board waits: the player sees the entry once it is shown.
         entryPending_ = true;
-        entryWithClip_ = withClip;
         return;
     }
     entryRunning_ = true;
     if (withClip && skeletalPlayAnimation) {
         Engine::Ref<Board> self(this);
-        skeletalPlayAnimation->PlayAnimation([self] {
-            if (Board* board = self.Get(); board && board->entryRunning_) board->PlayAnimation();
+        skeletalPlayAnimation->PlayAnimation([self, token] {
+            // Only the entry that asked for the clip goes on: a board hidden meanwhile starts over.
+            if (Board* board = self.Get(); board && board->entryRunning_ && board->entryToken_ == token)
+                board->PlayAnimation();
         });
         return;
     }
