@@ -1,6 +1,7 @@
 // The board's random levels: a layout built backwards from the level's goal, and the grid made
 // from it.
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "src/minigame/Board.h"
@@ -105,8 +106,13 @@ void Board::GeneratingElement(bool isFirst) {
     else
         placements = GenerateGrid(columns, rows, playerSteps, _evolutionTable->Count() - 1, kMergeNum,
                                   BoardGenerator::Random());
-    for (const AutoItem& placement : placements)
+    std::string layout;
+    for (const AutoItem& placement : placements) {
         SetData(placement.x, placement.y, _evolutionTable->items[placement.level]);
+        layout += " " + std::to_string(placement.x) + "," + std::to_string(placement.y) + ":" +
+                  std::to_string(placement.level);
+    }
+    Engine::Log::Info("Board level ", Level + 1, " from chain ", _evolutionTable->name, ":", layout);
     HideAll();
     StartEntry(Level == 0);
 }

@@ -69,8 +69,8 @@ Engine::Routine Board::EntryRoutine() {
     const float t = kEntrySeconds / static_cast<float>(allItem.size());
     const std::vector<Engine::Ref<ItemDisplay>> items = allItem;
     const Vector3 spawn = spawnPos ? spawnPos->position() : Vector3{};
-    for (const auto& ref : items) {
-        if (ItemDisplay* display = ref.Get()) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (ItemDisplay* display = items[i].Get()) {
             Engine::Transform* transform = display->transform();
             const Vector3 target = transform->position();
             transform->SetPosition(spawn);
@@ -79,7 +79,7 @@ Engine::Routine Board::EntryRoutine() {
                 .SetEase(Engine::Ease::Linear)
                 .SetTarget(display);
         }
-        co_await Engine::WaitForSeconds(t);
+        if (i + 1 < items.size()) co_await Engine::WaitForSeconds(t);
     }
     co_await Engine::NextFrame();
     if (board && board->tutorial && !tutorialSystem && tutorialTemplate) {

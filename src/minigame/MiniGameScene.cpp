@@ -281,25 +281,26 @@ Screens::BoardGameScreen* BuildScreen(MergeSceneKit& kit, SceneContext& context,
     GameObject* picture = kit.Object("formula", card, {0, 0}, {40, 24}, {120, 120}, {0, 0});
     kit.Picture(picture, "emoji:1F9EA");
     screen->formulaPicture = picture->AddComponent<Node>();
-    GameObject* name = kit.Object("name", card, {0, 0}, {184, 24}, {470, 120}, {0, 0});
-    kit.Words(name, "", 40, true, Look::kText, Engine::TextAnchor::MiddleLeft, true);
+    GameObject* name = kit.Object("name", card, {0, 0}, {184, 24}, {300, 120}, {0, 0});
+    kit.Words(name, "", 30, true, Look::kText, Engine::TextAnchor::MiddleLeft, true);
     screen->formulaName = name->AddComponent<Text>();
     GameObject* close = kit.Object("close.button", card, {1, 1}, {8, 8}, {Look::kTouch, Look::kTouch}, {1, 1});
     kit.IconButton(close, "emoji:2716-FE0F", 40, Look::kRed)->pointerClick.Add([screen] {
         screen->CloseButtonClicked();
     });
 
-    GameObject* coins = kit.Panel("coin.text", win, {0.5f, 0}, {0, 326}, {300, 84}, {0.5f, 0});
-    kit.Picture(kit.Object("icon", coins, {0, 0.5f}, {56, 0}, {60, 60}), "emoji:1FA99");
-    GameObject* amount = kit.Object("text", coins, {0, 0.5f}, {100, 0}, {180, 70}, {0, 0.5f});
-    kit.Words(amount, "+" + std::to_string(Screens::BoardGameScreen::kReward), 40, true, Look::kText,
+    GameObject* coins = kit.Object("coin.text", card, {1, 0}, {-32, 44}, {170, 80}, {1, 0});
+    kit.Picture(coins, "rounded-panel", Color::Hex(0xFFF1D6));
+    kit.Picture(kit.Object("icon", coins, {0, 0.5f}, {40, 0}, {52, 52}), "emoji:1FA99");
+    GameObject* amount = kit.Object("text", coins, {0, 0.5f}, {72, 0}, {94, 70}, {0, 0.5f});
+    kit.Words(amount, "+" + std::to_string(Screens::BoardGameScreen::kReward), 34, true, Look::kText,
               Engine::TextAnchor::MiddleLeft);
     screen->coinText = coins->AddComponent<Text>();
 
-    screen->backToRoomButton = WinButton(kit, win, "back.to.room.button", {-172, 196}, {320, 110},
+    screen->backToRoomButton = WinButton(kit, win, "back.to.room.button", {-172, 190}, {320, 110},
                                          Strings::Get("CLAIM"), Look::kMainButton, Look::kMainPressed);
     screen->backToRoomButton->pointerClick.Add([screen] { screen->OnBackToRoomButtonClicked(); });
-    screen->growNowButton = WinButton(kit, win, "grow.now.button", {172, 196}, {320, 110}, Strings::Get("GROW_NOW"),
+    screen->growNowButton = WinButton(kit, win, "grow.now.button", {172, 190}, {320, 110}, Strings::Get("GROW_NOW"),
                                       Look::kSecondaryButton, Look::kSecondaryPressed);
     screen->growNowButton->pointerClick.Add([screen] { screen->OnGrowNowButtonClicked(); });
     screen->claimx3Button = WinButton(kit, win, "claimx3.button", {0, 64}, {420, 110}, Strings::Get("CLAIM_X3"),

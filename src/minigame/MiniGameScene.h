@@ -14,7 +14,7 @@
 //   ui.canvas/board.game                       BoardGameScreen
 //   ui.canvas/board.game/back.button           leave without winning
 //   ui.canvas/board.game/win                   the won formula and its reward
-//   ui.canvas/board.game/win/coin.text, back.to.room.button, grow.now.button, claimx3.button,
+//   ui.canvas/board.game/win/card/coin.text, win/back.to.room.button, grow.now.button, claimx3.button,
 //   ui.canvas/board.game/win/close.button
 namespace Tavorin {
 
