@@ -57,10 +57,12 @@ void BoardGameScreen::OnMiniGameState() {
     Show(claimx3Button, false);
     Show(coinText, false);
     Show(winPanel, false);
+    winShown_ = false;
     Activate();
 }
 
 void BoardGameScreen::OnMiniGameWin() {
+    winShown_ = true;
     Show(backButton, false);
     Show(growNowButton, true);
     Show(backToRoomButton, Managers::LevelManager::GetCurrentLevel() != 1);
@@ -73,15 +75,15 @@ void BoardGameScreen::OnMiniGameWin() {
     Show(winPanel, true);
 }
 
-bool BoardGameScreen::BoardWon() const {
+bool BoardGameScreen::WinUnderWay() const {
     MiniGame::Scripts::Board* board = creator ? creator->board.Get() : nullptr;
-    return board && board->IsWon();
+    return board && board->IsWon() && !winShown_;
 }
 
 void BoardGameScreen::OnBackButtonClicked() {
-    // From the winning merge on the board is the player's: leaving now would lose the formula
-    // after it was decided.
-    if (BoardWon()) return;
+    // From the winning merge until the win is shown the board is the player's: leaving then would
+    // lose a formula already decided.
+    if (WinUnderWay()) return;
     Events::OnPlaySound(SoundType::ButtonClicked);
     Events::OnResetBoardGame();
     Deactivate();

@@ -47,7 +47,9 @@ private:
     // Pays the coins, lets the board be replaced and leaves for `state`.
     void Claim(int coins, State state);
     void ShowInterstitial(const char* placement);
-    bool BoardWon() const;
+    bool WinUnderWay() const;
+
+    bool winShown_ = false;
 };
 
 }  // namespace Tavorin::Screens

@@ -110,24 +110,8 @@ TEST_F(BoardPlayTest, ARandomBoardPlaysThreeLevelsThenWinsOnce) {
     auto* slider = scene->Find("minigame/board/progress/slider");
     ASSERT_NE(slider, nullptr);
     for (int level = 1; level <= 3; ++level) {
-        // One step: three items of the second-highest level, brought into row 0, columns 0 to 2.
-        const Layout items = Occupied();
-        ASSERT_EQ(items.size(), 3u) << "level " << level;
-        std::vector<Cell> from;
-        for (const auto& [cell, name] : items) from.push_back(cell);
-        const std::vector<Cell> targets = {{0, 0}, {1, 0}, {2, 0}};
-        for (int i = 0; i < 3; ++i) {
-            Cell start = from[i];
-            if (start == targets[i]) continue;
-            // Up to row 8 first, then across and down, so the path stays on empty cells.
-            std::vector<Cell> path;
-            for (int y = start.second + 1; y <= 8; ++y) path.push_back({start.first, y});
-            const int step = targets[i].first > start.first ? 1 : -1;
-            for (int x = start.first; x != targets[i].first;) path.push_back({x += step, 8});
-            for (int y = 7; y >= 0; --y) path.push_back({targets[i].first, y});
-            Drag(start, path);
-            RunSeconds(0.6);
-        }
+        ASSERT_EQ(Occupied().size(), 3u) << "level " << level;
+        PlayOneStepLevel();
         RunSeconds(level < 3 ? 4.5 : 5);
         auto* marker = slider->Find("l" + std::to_string(level))->GetComponent<MiniGame::Scripts::LevelNode>();
         EXPECT_TRUE(marker->IsCompleted()) << "level " << level;
@@ -136,6 +120,40 @@ TEST_F(BoardPlayTest, ARandomBoardPlaysThreeLevelsThenWinsOnce) {
     }
     EXPECT_EQ(wins, 1);
     EXPECT_TRUE(board()->IsWon());
+}
+
+TEST_F(BoardPlayTest, ASeededBoardPlayedToTheEndEndsTheSameEveryRun) {
+    TableSpec table;
+    table.playerSteps = 1;
+    LoadTables({table});
+    LiveOpsConfig::adbNewMiniGame = 1;
+    auto play = [this] {
+        // Each run: a fresh board from the same seed, played to its win.
+        MiniGame::Scripts::BoardGenerator::SeedRandom(2024);
+        Events::OnResetBoardGame();
+        Managers::StatesManager::ChangeState(State::Room);
+        Managers::StatesManager::ChangeState(State::MiniGame);
+        WaitForInput();
+        std::string seen;
+        for (int level = 1; level <= 3; ++level) {
+            for (const auto& [cell, name] : Occupied())
+                seen += std::to_string(cell.first) + "," + std::to_string(cell.second) + "=" + name + " ";
+            PlayOneStepLevel();
+            RunSeconds(level < 3 ? 3 : 4.5);
+            seen += "| ";
+        }
+        // Each win awards the next locked formula: the end shows the formula, whichever it is.
+        for (const auto& [cell, name] : Occupied())
+            seen += std::to_string(cell.first) + "," + std::to_string(cell.second) + "=" +
+                    (name == board()->formula->name ? "formula" : name) + " ";
+        seen += board()->IsWon() ? "won " : "open ";
+        seen += std::to_string(board()->Level);
+        return seen;
+    };
+    const std::string first = play();
+    EXPECT_NE(first.find("won 3"), std::string::npos) << first;
+    EXPECT_EQ(play(), first);
+    EXPECT_EQ(play(), first);
 }
 
 }  // namespace

@@ -145,6 +145,23 @@ protected:
         Pointer(Engine::PointerPhase::Up, path.empty() ? from : path.back());
     }
     void Tap(Cell cell) { Drag(cell, {}); }
+    // A path from `from` to `to` over row 8, the row the test boards keep empty.
+    static std::vector<Cell> Around(Cell from, Cell to) {
+        std::vector<Cell> path;
+        for (int y = from.second + 1; y <= 8; ++y) path.push_back({from.first, y});
+        for (int x = from.first; x != to.first;) path.push_back({x += (to.first > x ? 1 : -1), 8});
+        for (int y = 7; y >= to.second; --y) path.push_back({to.first, y});
+        return path;
+    }
+    // Plays a one-step random level: its three items into row 0, columns 0 to 2.
+    void PlayOneStepLevel() {
+        std::vector<Cell> from;
+        for (const auto& [cell, name] : Occupied()) from.push_back(cell);
+        for (int i = 0; i < static_cast<int>(from.size()) && i < 3; ++i) {
+            if (from[i] != Cell{i, 0}) Drag(from[i], Around(from[i], {i, 0}));
+            RunSeconds(0.5);
+        }
+    }
 
     int LogCount(const std::string& fragment) const {
         int count = 0;
