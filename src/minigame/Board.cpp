@@ -253,9 +253,7 @@ void Board::PlayPreview(Vector2 cell) {
 }
 
 void Board::Check(Vector2 cell) {
-    Engine::Log::Info("here");
     std::vector<Slot*> group = FindGroup(cell);
-    Engine::Log::Info("group of ", group.size());
     if (group.size() < kMergeNum) return;
     std::vector<Engine::Ref<ItemDisplay>> members;
     for (size_t i = 0; i < kMergeNum; ++i) {
@@ -306,7 +304,6 @@ Board::Outcome Board::Decide(const Item* itemOld, const Item** next) const {
 }
 
 void Board::GetNext(Vector2 cell, const Item* itemOld) {
-    Engine::Log::Info(itemOld ? itemOld->name : std::string("(none)"));
     const Item* next = nullptr;
     Outcome outcome = Decide(itemOld, &next);
     // The win is decided once; a second winning merge changes nothing.
