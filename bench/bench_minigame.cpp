@@ -32,6 +32,7 @@
 #include "src/minigame/ItemDisplay.h"
 #include "src/minigame/MiniGameManager.h"
 #include "src/minigame/MiniGameScene.h"
+#include "support/BuilderContext.h"
 
 namespace {
 
@@ -74,16 +75,7 @@ struct BoardScene {
 
         scene = std::make_unique<Engine::Scene>();
         scene->render = false;
-        GameObject* camera = scene->CreateObject("main.camera");
-        camera->tag = "MainCamera";
-        camera->AddComponent<Engine::Camera>();
-        scene->CreateObject("event.system")->AddComponent<Engine::EventSystem>();
-        SceneContext context{.scene = *scene};
-        context.camera = camera;
-        context.uiCanvas = scene->CreateUIObject("ui.canvas");
-        context.uiCanvas->AddComponent<Engine::Canvas>();
-        context.topCanvas = scene->CreateUIObject("ui.top");
-        context.topCanvas->AddComponent<Engine::Canvas>();
+        SceneContext context = Testing::BuilderContext(*scene);
         BuildMiniGameScene(context);
         for (Screens::Screen* screen : context.app.screens) screen->Subscribe();
         creator = context.app.boardGameCreator;

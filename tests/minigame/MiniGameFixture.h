@@ -19,6 +19,7 @@
 #include "src/minigame/ItemDisplay.h"
 #include "src/minigame/MiniGameManager.h"
 #include "src/minigame/MiniGameScene.h"
+#include "support/BuilderContext.h"
 
 namespace Tavorin::Testing {
 
@@ -40,16 +41,7 @@ protected:
     using ItemDisplay = MiniGame::Scripts::ItemDisplay;
 
     MiniGameFixture() {
-        camera = scene->CreateObject("main.camera");
-        camera->tag = "MainCamera";
-        camera->AddComponent<Engine::Camera>();
-        scene->CreateObject("event.system")->AddComponent<Engine::EventSystem>();
-        SceneContext context{.scene = *scene};
-        context.camera = camera;
-        context.uiCanvas = scene->CreateUIObject("ui.canvas");
-        context.uiCanvas->AddComponent<Engine::Canvas>();
-        context.topCanvas = scene->CreateUIObject("ui.top");
-        context.topCanvas->AddComponent<Engine::Canvas>()->sortingOrder = 10;
+        SceneContext context = BuilderContext(*scene);
         pacing = scene->CreateObject("ad.manager")->AddComponent<Managers::AdManager>();
         wrapper = scene->CreateObject("show.ad.manager")->AddComponent<Managers::ShowAdManager>();
         wrapper->adManager = pacing;
@@ -170,7 +162,6 @@ protected:
         return count;
     }
 
-    Engine::GameObject* camera = nullptr;
     Managers::AdManager* pacing = nullptr;
     Managers::ShowAdManager* wrapper = nullptr;
     Entities::BoardGameCreator* creator = nullptr;
