@@ -1,5 +1,6 @@
 #include "src/minigame/MiniGameScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -66,6 +67,18 @@ public:
         if (!particles || !particles->IsAlive()) scene()->Destroy(gameObject());
     }
 };
+
+// The warm frame under the tiles, drawn for its own size so its corners stay round.
+const Engine::Sprite* Frame(Vector2 size) {
+    constexpr float kPixelsPerUnit = 40, kRadius = 18;
+    const int w = static_cast<int>(size.x * kPixelsPerUnit), h = static_cast<int>(size.y * kPixelsPerUnit);
+    return Engine::Sprites::Generate("minigame-frame", w, h, [=](int x, int y) {
+        const float dx = std::max(std::fabs(x + 0.5f - w / 2.0f) - (w / 2.0f - kRadius), 0.0f);
+        const float dy = std::max(std::fabs(y + 0.5f - h / 2.0f) - (h / 2.0f - kRadius), 0.0f);
+        const float inside = kRadius - std::hypot(dx, dy);
+        return kBoardFrame.WithAlpha(std::clamp(inside, 0.0f, 1.0f));
+    });
+}
 
 void RegisterCharacter() {
     if (Engine::SkeletonData::Find(kCharacterSkeleton)) return;
@@ -211,8 +224,7 @@ GameObject* BuildBoard(Engine::Scene& scene, GameObject* parent) {
         ->transform()
         ->SetLocalPosition({0, 0, 5});
     const Vector2 centre = kGridOffset + (kGridSize - Vector2{1, 1}) * 0.5f;
-    WorldPicture(scene, "frame", object, Engine::Sprites::Get("rounded-panel"), kGridSize + Vector2{0.5f, 0.5f},
-                 -12, kBoardFrame)
+    WorldPicture(scene, "frame", object, Frame(kGridSize + Vector2{0.4f, 0.4f}), kGridSize + Vector2{0.4f, 0.4f}, -12)
         ->transform()
         ->SetLocalPosition({centre.x, centre.y, 4});
     for (int x = 0; x < kGridSize.x; ++x)
