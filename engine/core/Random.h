@@ -28,16 +28,10 @@ public:
         if (maxExclusive <= min + 1) return min;
         return std::uniform_int_distribution<int>(min, maxExclusive - 1)(Engine());
     }
-    static std::mt19937& Engine() {
-        static std::mt19937 gen(kDefaultSeed);
-        return gen;
-    }
+    static std::mt19937& Engine();
 
 private:
-    static uint32_t& SeedValue() {
-        static uint32_t seed = kDefaultSeed;
-        return seed;
-    }
+    static uint32_t& SeedValue();
 };
 
 }  // namespace Engine

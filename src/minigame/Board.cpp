@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TestReset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/prefs/Prefs.h"
@@ -374,5 +375,9 @@ void Board::OnMusicChangeState() {
     else
         backgroundMusic->Stop();
 }
+
+namespace {
+const Engine::TestReset testReset{"MiniGame::Board", &Board::ResetForTests};
+}  // namespace
 
 }  // namespace MiniGame::Scripts

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/Gestures.h"
+#include "engine/core/TestReset.h"
 #include "engine/render/Camera.h"
 
 namespace MiniGame::Scripts {
@@ -71,5 +72,9 @@ std::mt19937& BoardGenerator::Random() {
 void BoardGenerator::SeedRandom(uint32_t seed) {
     Random().seed(seed);
 }
+
+namespace {
+const Engine::TestReset testReset{"MiniGame::BoardGenerator", [] { BoardGenerator::Instance = nullptr; }};
+}  // namespace
 
 }  // namespace MiniGame::Scripts

@@ -3,10 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TestReset.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "src/core/Palette.h"
 #include "src/minigame/Board.h"
 #include "src/minigame/BoardGenerator.h"
 #include "src/minigame/TransformTweens.h"
@@ -20,7 +22,6 @@ constexpr float kPictureSize = 1.7f;
 constexpr float kTileSize = 2.05f;
 constexpr int kItemOrder = 1;
 constexpr int kHeldOrder = 50;
-constexpr Engine::Color kTile = Engine::Color::Hex(0xFFFFFF);
 
 }  // namespace
 
@@ -33,7 +34,7 @@ Engine::GameObject* ItemDisplay::CreateTemplate(Engine::Scene& scene, Engine::Ga
     tile->transform()->SetLocalPosition({0, 0, 0.01f});
     auto* tileView = tile->AddComponent<Engine::SpriteRenderer>();
     tileView->sprite = Engine::Sprites::Get("rounded-panel");
-    tileView->color = kTile.WithAlpha(0.85f);
+    tileView->color = Tavorin::Palette::kPanel.WithAlpha(0.85f);
     tileView->SetSize({kTileSize, kTileSize});
     tileView->sortingOrder = kItemOrder - 1;
     Engine::GameObject* picture = scene.CreateObject("picture", root);
@@ -154,5 +155,9 @@ void ItemDisplay::ResetForTests() {
     GlobalItem.Reset();
     Held.Reset();
 }
+
+namespace {
+const Engine::TestReset testReset{"MiniGame::ItemDisplay", &ItemDisplay::ResetForTests};
+}  // namespace
 
 }  // namespace MiniGame::Scripts

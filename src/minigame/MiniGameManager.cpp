@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TestReset.h"
 #include "engine/prefs/Prefs.h"
 #include "src/core/StatesManager.h"
 #include "src/lab/FormulaData.h"
@@ -108,5 +109,9 @@ void MiniGameManager::ResetForTests() {
     reportedIndex = false;
     MiniGame::Scripts::BoardGenerator::SeedRandom(0);
 }
+
+namespace {
+const Engine::TestReset testReset{"MiniGameManager", &MiniGameManager::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin::Managers

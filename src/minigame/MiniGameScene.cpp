@@ -16,9 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "src/core/Button.h"
+#include "src/core/Palette.h"
 #include "src/core/SceneContext.h"
 #include "src/core/Strings.h"
-#include "src/merge/MergeSceneKit.h"
+#include "src/core/UiBuilder.h"
 #include "src/minigame/Board.h"
 #include "src/minigame/BoardGameCreator.h"
 #include "src/minigame/BoardGameScreen.h"
@@ -38,14 +39,9 @@ using Engine::GameObject;
 using Engine::Vector2;
 using Engine::Vector3;
 using MiniGame::Scripts::Board;
-namespace Look = MergeLook;
 
 namespace {
 
-constexpr Color kBackground = Color::Hex(0xFFF1D6);
-constexpr Color kTileLight = Color::Hex(0xFFE2B0);
-constexpr Color kTileDark = Color::Hex(0xFFD699);
-constexpr Color kBoardFrame = Color::Hex(0xE8B777);
 constexpr const char* kCharacterSkeleton = "board_character";
 constexpr const char* kCharacterSprite = "emoji:1F989";
 
@@ -76,7 +72,7 @@ const Engine::Sprite* Frame(Vector2 size) {
         const float dx = std::max(std::fabs(x + 0.5f - w / 2.0f) - (w / 2.0f - kRadius), 0.0f);
         const float dy = std::max(std::fabs(y + 0.5f - h / 2.0f) - (h / 2.0f - kRadius), 0.0f);
         const float inside = kRadius - std::hypot(dx, dy);
-        return kBoardFrame.WithAlpha(std::clamp(inside, 0.0f, 1.0f));
+        return Palette::kBoardFrame.WithAlpha(std::clamp(inside, 0.0f, 1.0f));
     });
 }
 
@@ -135,7 +131,7 @@ GameObject* MakeGrowEffect(Engine::Scene& scene, GameObject* parent) {
     GameObject* object = scene.CreateObject("grow.effect", parent);
     object->transform()->SetLocalPosition({0, 0, 0.02f});
     WorldPicture(scene, "glow", object, Engine::Sprites::Get("circle"), {3.4f, 3.4f}, 97,
-                 Color::Hex(0xFFD23F).WithAlpha(0.55f));
+                 Palette::kFormulaGlow.WithAlpha(0.55f));
     auto* sparkle = object->AddComponent<Engine::ParticleSystem>();
     sparkle->sprite = Engine::Sprites::Get("emoji:2728");
     sparkle->loop = true;
@@ -166,14 +162,14 @@ Engine::AudioSource* Sound(GameObject* board, std::shared_ptr<const Engine::Audi
 }
 
 // The level bar of random boards: a slider with three markers and the icon that flies to them.
-void BuildProgress(MergeSceneKit& kit, GameObject* boardObject, Board* board) {
+void BuildProgress(UiBuilder& kit, GameObject* boardObject, Board* board) {
     GameObject* root = kit.scene.CreateUIObject("progress", boardObject);
     root->AddComponent<Engine::Canvas>()->sortingOrder = -1;
     constexpr Vector2 kBar{420, 28};
     GameObject* bar = kit.Object("slider", root, {0.5f, 1}, {40, -96}, kBar);
-    kit.Picture(bar, MergeSceneKit::Pill(kBar), Color::white());
+    kit.Picture(bar, UiBuilder::Pill(kBar), Color::white());
     GameObject* fillArea = kit.Stretched("fill", bar);
-    kit.Picture(fillArea, MergeSceneKit::Pill(kBar), Look::kGreen);
+    kit.Picture(fillArea, UiBuilder::Pill(kBar), Palette::kProgress);
     auto* slider = bar->AddComponent<Engine::Slider>();
     slider->fillRect = fillArea->rectTransform();
     slider->interactable = false;
@@ -182,10 +178,10 @@ void BuildProgress(MergeSceneKit& kit, GameObject* boardObject, Board* board) {
         const float x = kBar.x * (static_cast<float>(level) / Board::kLevels - 0.5f);
         GameObject* marker = kit.Object("l" + std::to_string(level), bar, {0.5f, 0.5f}, {x, 0}, {72, 72});
         GameObject* off = kit.Stretched("incomplete", marker);
-        kit.Picture(off, "circle", Look::kDisabled);
+        kit.Picture(off, "circle", Palette::kDisabled);
         kit.Picture(kit.Object("star", off, {0.5f, 0.5f}, {0, 0}, {44, 44}), "emoji:2B50", Color(1, 1, 1, 0.45f));
         GameObject* on = kit.Stretched("complete", marker);
-        kit.Picture(on, "circle", Look::kAmber);
+        kit.Picture(on, "circle", Palette::kLegendary);
         kit.Picture(kit.Object("star", on, {0.5f, 0.5f}, {0, 0}, {52, 52}), "emoji:2B50");
         auto* node = marker->AddComponent<MiniGame::Scripts::LevelNode>();
         node->Incomplete = off;
@@ -201,13 +197,13 @@ void BuildProgress(MergeSceneKit& kit, GameObject* boardObject, Board* board) {
 
     GameObject* goal = kit.Panel("goal", root, {0.5f, 1}, {40, -96}, {460, 80});
     GameObject* goalText = kit.Object("text", goal, {0.5f, 0.5f}, {0, 0}, {440, 72});
-    kit.Words(goalText, Strings::Get("MINIGAME_GOAL"), 30, true, Look::kText, Engine::TextAnchor::MiddleCenter, true);
+    kit.Words(goalText, Strings::Get("MINIGAME_GOAL"), 30, true, Palette::kText, Engine::TextAnchor::MiddleCenter, true);
     goal->SetActive(false);
     board->UigoalMinigame = goal->AddComponent<Node>();
 }
 
 GameObject* BuildBoard(Engine::Scene& scene, GameObject* parent) {
-    MergeSceneKit kit{scene};
+    UiBuilder kit{scene};
     GameObject* object = scene.CreateObject("board", parent);
     auto* grid = object->AddComponent<MiniGame::Scripts::BoardGenerator>();
     grid->size = kGridSize;
@@ -220,7 +216,7 @@ GameObject* BuildBoard(Engine::Scene& scene, GameObject* parent) {
     board->GameCamera = grid->camera;
     board->allEvolutions = Managers::MiniGameManager::Content().Chains();
 
-    WorldPicture(scene, "background", object, Engine::Sprites::Get("white-square"), {40, 40}, -20, kBackground)
+    WorldPicture(scene, "background", object, Engine::Sprites::Get("white-square"), {40, 40}, -20, Palette::kMiniGameBackground)
         ->transform()
         ->SetLocalPosition({0, 0, 5});
     const Vector2 centre = kGridOffset + (kGridSize - Vector2{1, 1}) * 0.5f;
@@ -232,7 +228,7 @@ GameObject* BuildBoard(Engine::Scene& scene, GameObject* parent) {
             const Vector2 p = kGridOffset + Vector2{static_cast<float>(x), static_cast<float>(y)};
             WorldPicture(scene, "cell." + std::to_string(x) + "." + std::to_string(y), object,
                          Engine::Sprites::Get("rounded-panel"), {0.94f, 0.94f}, -10,
-                         (x + y) % 2 ? kTileDark : kTileLight)
+                         (x + y) % 2 ? Palette::kBoardTileAlt : Palette::kBoardTile)
                 ->transform()
                 ->SetLocalPosition({p.x, p.y, 3});
         }
@@ -267,56 +263,56 @@ GameObject* BuildBoard(Engine::Scene& scene, GameObject* parent) {
     return object;
 }
 
-Button* WinButton(MergeSceneKit& kit, GameObject* parent, const char* name, Vector2 position, Vector2 size,
-                  const std::string& text, Color color, Color pressed) {
+Button* WinButton(UiBuilder& kit, GameObject* parent, const char* name, Vector2 position, Vector2 size,
+                  const std::string& text, ButtonColors colors) {
     GameObject* object = kit.Object(name, parent, {0.5f, 0}, position, size, {0.5f, 0});
-    return kit.TextButton(object, text, 34, color, pressed);
+    return kit.TextButton(object, text, 34, colors);
 }
 
-Screens::BoardGameScreen* BuildScreen(MergeSceneKit& kit, SceneContext& context, Entities::BoardGameCreator* creator) {
+Screens::BoardGameScreen* BuildScreen(UiBuilder& kit, SceneContext& context, Entities::BoardGameCreator* creator) {
     GameObject* object = kit.Stretched("board.game", context.uiCanvas);
     object->SetActive(false);
     auto* screen = object->AddComponent<Screens::BoardGameScreen>();
     screen->creator = creator;
 
-    GameObject* back = kit.Object("back.button", object, {0, 1}, {Look::kMargin, -Look::kMargin},
-                                  {Look::kTouch, Look::kTouch}, {0, 1});
-    screen->backButton = kit.IconButton(back, "emoji:2B05-FE0F", 56, Look::kSecondaryButton);
+    GameObject* back = kit.Object("back.button", object, {0, 1}, {Layout::kMargin, -Layout::kMargin},
+                                  {Layout::kTouch, Layout::kTouch}, {0, 1});
+    screen->backButton = kit.IconButton(back, "emoji:2B05-FE0F", 56, Palette::kSecondaryButton);
     screen->backButton->pointerClick.Add([screen] { screen->OnBackButtonClicked(); });
 
     GameObject* win = kit.Stretched("win", object);
-    GameObject* card = kit.Panel("card", win, {0.5f, 1}, {0, -Look::kMargin}, {686, 230}, {0.5f, 1});
+    GameObject* card = kit.Panel("card", win, {0.5f, 1}, {0, -Layout::kMargin}, {686, 230}, {0.5f, 1});
     GameObject* strip = kit.Object("title", card, {0.5f, 1}, {0, 0}, {686, 76}, {0.5f, 1});
-    kit.Picture(strip, "rounded-panel", Look::kTitleStrip);
+    kit.Picture(strip, "rounded-panel", Palette::kTitleStrip);
     kit.Words(kit.Object("text", strip, {0.5f, 0.5f}, {0, 0}, {520, 70}), Strings::Get("NEW_FORMULA"), 44, true,
               Color::white());
     GameObject* picture = kit.Object("formula", card, {0, 0}, {40, 24}, {120, 120}, {0, 0});
     kit.Picture(picture, "emoji:1F9EA");
     screen->formulaPicture = picture->AddComponent<Node>();
     GameObject* name = kit.Object("name", card, {0, 0}, {184, 24}, {300, 120}, {0, 0});
-    kit.Words(name, "", 30, true, Look::kText, Engine::TextAnchor::MiddleLeft, true);
+    kit.Words(name, "", 30, true, Palette::kText, Engine::TextAnchor::MiddleLeft, true);
     screen->formulaName = name->AddComponent<Text>();
-    GameObject* close = kit.Object("close.button", card, {1, 1}, {8, 8}, {Look::kTouch, Look::kTouch}, {1, 1});
-    kit.IconButton(close, "emoji:2716-FE0F", 40, Look::kRed)->pointerClick.Add([screen] {
+    GameObject* close = kit.Object("close.button", card, {1, 1}, {8, 8}, {Layout::kTouch, Layout::kTouch}, {1, 1});
+    kit.IconButton(close, "emoji:2716-FE0F", 40, Palette::kWarning)->pointerClick.Add([screen] {
         screen->CloseButtonClicked();
     });
 
     GameObject* coins = kit.Object("coin.text", card, {1, 0}, {-32, 44}, {170, 80}, {1, 0});
-    kit.Picture(coins, "rounded-panel", Color::Hex(0xFFF1D6));
+    kit.Picture(coins, "rounded-panel", Palette::kMiniGameBackground);
     kit.Picture(kit.Object("icon", coins, {0, 0.5f}, {40, 0}, {52, 52}), "emoji:1FA99");
     GameObject* amount = kit.Object("text", coins, {0, 0.5f}, {72, 0}, {94, 70}, {0, 0.5f});
-    kit.Words(amount, "+" + std::to_string(Screens::BoardGameScreen::kReward), 34, true, Look::kText,
+    kit.Words(amount, "+" + std::to_string(Screens::BoardGameScreen::kReward), 34, true, Palette::kText,
               Engine::TextAnchor::MiddleLeft);
     screen->coinText = coins->AddComponent<Text>();
 
     screen->backToRoomButton = WinButton(kit, win, "back.to.room.button", {-172, 190}, {320, 110},
-                                         Strings::Get("CLAIM"), Look::kMainButton, Look::kMainPressed);
+                                         Strings::Get("CLAIM"), Palette::kMain);
     screen->backToRoomButton->pointerClick.Add([screen] { screen->OnBackToRoomButtonClicked(); });
     screen->growNowButton = WinButton(kit, win, "grow.now.button", {172, 190}, {320, 110}, Strings::Get("GROW_NOW"),
-                                      Look::kSecondaryButton, Look::kSecondaryPressed);
+                                      Palette::kSecondary);
     screen->growNowButton->pointerClick.Add([screen] { screen->OnGrowNowButtonClicked(); });
     screen->claimx3Button = WinButton(kit, win, "claimx3.button", {0, 64}, {420, 110}, Strings::Get("CLAIM_X3"),
-                                      Look::kGreen, Color::Hex(0x5FA84F));
+                                      Palette::kVideo);
     GameObject* video = kit.Object("ad.icon", screen->claimx3Button->gameObject(), {0, 0.5f}, {44, 0}, {56, 56});
     kit.Picture(video, "emoji:1F4FA");
     screen->claimx3Button->pointerClick.Add([screen] { screen->Claimx3ButtonClicked(); });
@@ -332,7 +328,7 @@ void BuildMiniGameScene(SceneContext& context) {
     auto* creator = root->AddComponent<Entities::BoardGameCreator>();
     creator->boardTemplate = BuildBoard;
     context.app.boardGameCreator = creator;
-    MergeSceneKit kit{context.scene};
+    UiBuilder kit{context.scene};
     context.app.screens.push_back(BuildScreen(kit, context, creator));
 }
 
