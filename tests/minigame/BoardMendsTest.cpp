@@ -55,6 +55,11 @@ TEST_F(BoardMendsTest, ATapOnALeftoverDuringAMergeLeavesTheTravellingItemsAlone)
     Tap({1, 4});
     RunSeconds(0.6);
     EXPECT_EQ(Occupied(), (Layout{{{1, 3}, "a1"}, {{1, 4}, "a0"}, {{1, 5}, "a0"}}));
+    // The leftovers are still free to play, each on its own cell.
+    for (int y : {4, 5}) {
+        EXPECT_FALSE(At(1, y)->Disable) << y;
+        EXPECT_NEAR(At(1, y)->transform()->position().y, MiniGame::Scripts::BoardGenerator::GetWorldPos(1, y).y, 1e-4);
+    }
 }
 
 TEST_F(BoardMendsTest, ACascadeNeverTakesTheItemUnderTheFinger) {
