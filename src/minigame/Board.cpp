@@ -53,6 +53,11 @@ void Board::Slot::Remove() {
 void Board::Awake() {
     Main = this;
     Tavorin::Events::MusicChangeState.Add(this, &Board::OnMusicChangeState);
+    // Full-screen ads bring their own sound: the board's music keeps quiet under them.
+    Tavorin::Events::RewardedVideoDisplayed.Add(this, &Board::MuteMusic);
+    Tavorin::Events::InterstitialShowed.Add(this, &Board::MuteMusic);
+    Tavorin::Events::RewardedVideoHidden.Add(this, &Board::UnmuteMusic);
+    Tavorin::Events::InterstitialClosed.Add(this, &Board::UnmuteMusic);
 }
 
 void Board::OnEnable() {
@@ -87,6 +92,10 @@ void Board::OnDisable() {
 
 void Board::OnDestroy() {
     Tavorin::Events::MusicChangeState.Remove(this, &Board::OnMusicChangeState);
+    Tavorin::Events::RewardedVideoDisplayed.Remove(this, &Board::MuteMusic);
+    Tavorin::Events::InterstitialShowed.Remove(this, &Board::MuteMusic);
+    Tavorin::Events::RewardedVideoHidden.Remove(this, &Board::UnmuteMusic);
+    Tavorin::Events::InterstitialClosed.Remove(this, &Board::UnmuteMusic);
     Engine::TweenManager::KillByTarget(this);
     if (Main == this) Main = nullptr;
 }
@@ -366,6 +375,14 @@ void Board::PlayBackground() {
 
 bool Board::IsShown() const {
     return gameObject()->activeInHierarchy();
+}
+
+void Board::MuteMusic() {
+    if (backgroundMusic) backgroundMusic->SetMute(true);
+}
+
+void Board::UnmuteMusic() {
+    if (backgroundMusic) backgroundMusic->SetMute(false);
 }
 
 void Board::OnMusicChangeState() {

@@ -172,6 +172,8 @@ private:
     void MakeEffect(Engine::Vector3 position, Engine::GameObject* parent);
     void Play(Engine::AudioSource* source) const;
     void OnMusicChangeState();
+    void MuteMusic();
+    void UnmuteMusic();
     // Matching: inside, occupied by the same item, and free to join (neither moving in a merge
     // nor under the player's finger).
     bool Matches(Vector2 cell, const Item* item) const;

@@ -168,6 +168,10 @@ TEST_F(BoardMendsTest, TheHiddenBoardsMusicHandlerStaysQuietUntilTheBoardIsShown
     Managers::StatesManager::ChangeState(State::MiniGame);
     WaitForInput();
     EXPECT_TRUE(board()->backgroundMusic->IsPlaying());
+    Events::OnRewardedVideoDisplayed();
+    EXPECT_TRUE(board()->backgroundMusic->mute()) << "quiet under a video";
+    Events::OnRewardedVideoHidden();
+    EXPECT_FALSE(board()->backgroundMusic->mute());
     Managers::SoundsManager::SetMusicEnable(false);
     Events::OnMusicChangeState();
     EXPECT_FALSE(board()->backgroundMusic->IsPlaying());
