@@ -28,6 +28,10 @@ public:
     static inline BoardGenerator* Instance = nullptr;
 
     void Awake() override { Instance = this; }
+    // A board that goes leaves no pointer to its grid behind.
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
 
     static Vector2 Size();
     // The pointer in world space (through the generator's camera).
