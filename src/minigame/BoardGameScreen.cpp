@@ -104,8 +104,6 @@ void BoardGameScreen::Claim(int coins, State state) {
 }
 
 void BoardGameScreen::ShowInterstitial(const char* placement) {
-    Managers::AdManager* adManager =
-        Managers::ApplicationManager::instance ? Managers::ApplicationManager::instance->adManager : nullptr;
     if (Managers::MiniGameManager::CurrentMiniGame() >= 2 && adManager && !adManager->isRemoveAds30M &&
         !Managers::ApplicationManager::isSandbox && adManager->CanShowInter())
         Managers::ShowAdManager::ShowInterstitial(placement);

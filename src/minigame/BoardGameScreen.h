@@ -11,6 +11,9 @@ class Button;
 namespace Tavorin::Entities {
 class BoardGameCreator;
 }
+namespace Tavorin::Managers {
+class AdManager;
+}
 
 namespace Tavorin::Screens {
 
@@ -29,6 +32,7 @@ public:
     Node* formulaPicture = nullptr;
     Text* formulaName = nullptr;
     Entities::BoardGameCreator* creator = nullptr;
+    Managers::AdManager* adManager = nullptr;
 
     void Subscribe() override;
     void OnDestroy() override;

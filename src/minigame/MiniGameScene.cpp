@@ -274,6 +274,7 @@ Screens::BoardGameScreen* BuildScreen(UiBuilder& kit, SceneContext& context, Ent
     object->SetActive(false);
     auto* screen = object->AddComponent<Screens::BoardGameScreen>();
     screen->creator = creator;
+    screen->adManager = context.app.adManager;
 
     GameObject* back = kit.Object("back.button", object, {0, 1}, {Layout::kMargin, -Layout::kMargin},
                                   {Layout::kTouch, Layout::kTouch}, {0, 1});

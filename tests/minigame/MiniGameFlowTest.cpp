@@ -163,6 +163,21 @@ TEST_F(MiniGameFlowTest, ClaimingWithTwoLockedFormulasUnlocksOneAndMovesToTheNex
     EXPECT_EQ(Lines("suite", "interstitial_show").size(), 0u) << "no interstitial before the second won board";
 }
 
+TEST_F(MiniGameFlowTest, FromTheSecondWonBoardOnAClaimMayShowAnInterstitial) {
+    LockOnly({"Manx kitty", "Puppy", "Bunny"});
+    Engine::Prefs::SetInt("current_level", 3);
+    MiniGameManager::SetCurrentMiniGame(1);
+    Managers::ShowAdManager::OnGameStart();
+    Start(true, {Winnable("table.0", "Puppy"), Winnable("table.1", "Manx kitty")});
+    Win();
+    ASSERT_EQ(MiniGameManager::CurrentMiniGame(), 2);
+    pacing->canShowInterNormal = pacing->canShowInterAfterRV = true;
+    TapUi("ui.canvas/board.game/win/back.to.room.button");
+    const auto shown = Lines("suite", "interstitial_show");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("merge3_return"), std::string::npos);
+}
+
 TEST_F(MiniGameFlowTest, TheLastNormalFormulaLeavesTheProgressAndLaterBoardsUseTheFirstTable) {
     LockOnly({"Puppy"});
     MiniGameManager::SetCurrentMiniGame(1);
