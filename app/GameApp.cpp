@@ -43,17 +43,33 @@ void ApplyPrefs(const Options& o) {
     }
 }
 
-// Without a display and without a script, the game plays its demo round into a fresh folder.
-void UseDemoRound(Options& o) {
+// The demo round's data folder goes away with the round, however the run ends.
+struct RemovedAtExit {
+    std::string folder;
+    ~RemovedAtExit() {
+        std::error_code error;
+        if (!folder.empty()) std::filesystem::remove_all(folder, error);
+    }
+};
+
+// Without a display and without a script, the game plays its demo round into a fresh folder
+// (never the player's own saves). False when no such folder can be made.
+bool UseDemoRound(Options& o, RemovedAtExit& made) {
     o.headless = true;
     o.script = Engine::Assets::Root() + "/Scripts/demo.script";
     if (o.screenshots.empty()) o.screenshots = "tavorin-screenshots";
     if (!o.seed) o.seed = 1;  // the round's moves are written for one layout of the cells
-    if (o.dataDir.empty()) {
-        char tmpl[] = "/tmp/tavorin-demo-XXXXXX";
-        if (const char* d = mkdtemp(tmpl)) o.dataDir = d;
-    }
     Log::Info("no display: playing the demo round, screenshots go to ", o.screenshots);
+    if (!o.dataDir.empty()) return true;
+    std::error_code error;
+    std::string folder = (std::filesystem::temp_directory_path(error) / "tavorin-demo-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) {
+        Log::Error("the demo round cannot make a temporary data folder in ", folder);
+        return false;
+    }
+    o.dataDir = made.folder = folder;
+    Log::Info("the demo round keeps its data in ", folder, " until it ends");
+    return true;
 }
 }  // namespace
 
@@ -63,7 +79,8 @@ int RunGame(Options o) {
         return 2;
     }
     if (!o.assetsDir.empty()) Engine::Assets::SetRoot(o.assetsDir);
-    if (!o.headless && o.script.empty() && !HasDisplay()) UseDemoRound(o);
+    RemovedAtExit demoFolder;
+    if (!o.headless && o.script.empty() && !HasDisplay() && !UseDemoRound(o, demoFolder)) return 2;
     if (!o.headless && !HasDisplay()) o.headless = true;
 
     if (!o.dataDir.empty()) Engine::Storage::SetDataPath(o.dataDir);

@@ -235,7 +235,7 @@ Entities::Mergeable* MergeManager::MakeCell(int id, Vector3 position) {
     }
     cell->id = id;
     cell->constrain->box = constrainCollider;
-    cell->SetSize(size);
+    cell->SetRadius(size);
     object->transform()->SetLocalPosition(position);
     return cell;
 }

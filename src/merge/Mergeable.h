@@ -44,7 +44,7 @@ public:
     bool isCollide = false;
 
     // The collision radius of the cell's stage; the touch circle is never smaller than kMinTouchRadius.
-    void SetSize(float size);
+    void SetRadius(float radius);
 
     // The touch layer picks the cell up and lets it go.
     void OnSelected();
