@@ -11,6 +11,7 @@
 #include "app/automation/SceneHost.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -140,7 +141,9 @@ int RunGame(Options o) {
         std::unique_ptr<ScriptRunner> runner;
         if (!o.script.empty()) runner = std::make_unique<ScriptRunner>(script, scene, host, o.screenshots);
 
-        auto last = std::chrono::steady_clock::now();
+        Engine::FrameStats stats;
+        const auto started = std::chrono::steady_clock::now();
+        auto last = started;
         for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
             if (runner) {
                 ScriptRunner::Result r = runner->Frame();
@@ -155,20 +158,29 @@ int RunGame(Options o) {
                     break;
                 }
             }
+            const auto updateStart = std::chrono::steady_clock::now();
             if (!Engine::Platform::PumpEvents(scene)) break;
             float dt = Engine::Time::kFixedStep;
             if (!o.headless) {
-                auto now = std::chrono::steady_clock::now();
-                dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-                last = now;
+                dt = std::min(0.1f, std::chrono::duration<float>(updateStart - last).count());
+                last = updateStart;
             }
             scene.Tick(dt);
-            if (!o.headless) {
-                Engine::Platform::RenderFrame(scene);
-                Engine::Platform::WaitForNextFrame(Engine::Time::targetFrameRate);
-            }
+            const double update =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - updateStart).count();
+            if (!o.headless) Engine::Platform::RenderFrame(scene);
+            Engine::FrameTimes times = Engine::Platform::TakeRenderTimes();  // screenshots too
+            times.update = update;
+            if (o.stats) stats.Add(times);
+            if (!o.headless) Engine::Platform::WaitForNextFrame(Engine::Time::targetFrameRate);
         }
+        // A screenshot of the script's last frame still counts.
+        if (Engine::FrameTimes rest = Engine::Platform::TakeRenderTimes(); o.stats && rest.drawn) stats.Add(rest);
         scene.BroadcastApplicationQuit();
+        if (o.stats)
+            std::fputs(stats.Summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count())
+                           .c_str(),
+                       stdout);
     }
     Engine::HttpClient::WaitForWorkers();
     Engine::Prefs::Close();
