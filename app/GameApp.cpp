@@ -90,6 +90,7 @@ int RunGame(Options o) {
         Log::Error("the data folder ", Engine::Storage::DataPath(), " cannot be used: ", error);
         return 2;
     }
+    Engine::Storage::RemoveLeftovers();
 
     Script script;
     if (!o.script.empty()) {
@@ -139,7 +140,10 @@ int RunGame(Options o) {
         BuildMainScene(scene, o);
         SceneHost host(scene, CurrentStateName);
         std::unique_ptr<ScriptRunner> runner;
-        if (!o.script.empty()) runner = std::make_unique<ScriptRunner>(script, scene, host, o.screenshots);
+        if (!o.script.empty()) {
+            runner = std::make_unique<ScriptRunner>(script, scene, host, o.screenshots);
+            runner->CheckLook(o.checkLook);
+        }
 
         Engine::FrameStats stats;
         const auto started = std::chrono::steady_clock::now();
@@ -155,17 +159,17 @@ int RunGame(Options o) {
                 }
                 if (r != ScriptRunner::Result::Running) {
                     Log::Info("script finished");
+                    runner.reset();
                     break;
                 }
             }
             const auto updateStart = std::chrono::steady_clock::now();
-            if (!Engine::Platform::PumpEvents(scene)) break;
             float dt = Engine::Time::kFixedStep;
             if (!o.headless) {
                 dt = std::min(0.1f, std::chrono::duration<float>(updateStart - last).count());
                 last = updateStart;
             }
-            scene.Tick(dt);
+            if (!Engine::Platform::Frame(scene, dt)) break;
             const double update =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - updateStart).count();
             if (!o.headless) Engine::Platform::RenderFrame(scene);
@@ -176,6 +180,12 @@ int RunGame(Options o) {
         }
         // A screenshot of the script's last frame still counts.
         if (Engine::FrameTimes rest = Engine::Platform::TakeRenderTimes(); o.stats && rest.drawn) stats.Add(rest);
+        // Cut off by --frames or a closed window: what the script still had to check was never checked.
+        if (runner && status == 0) {
+            Log::Error("script not finished: stopped at ", runner->Position());
+            std::fprintf(stderr, "NOT FINISHED %s\n", runner->Position().c_str());
+            status = kScriptNotFinished;
+        }
         scene.BroadcastApplicationQuit();
         if (o.stats)
             std::fputs(stats.Summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count())

@@ -50,13 +50,13 @@ Engine::GameObject* Mergeable::CreateTemplate(Engine::Scene& scene, Engine::Game
     cell->rBody = body;
     cell->sphere = sphere;
     cell->touchArea = touch->AddComponent<Engine::CircleCollider2D>();
-    cell->SetRadius(sphere->radius);
+    cell->SetSize(sphere->radius);
     return root;
 }
 
-void Mergeable::SetRadius(float radius) {
-    sphere->radius = radius;
-    touchArea->radius = std::max(radius, kMinTouchRadius);
+void Mergeable::SetSize(float size) {
+    sphere->radius = size;
+    touchArea->radius = std::max(size, kMinTouchRadius);
 }
 
 void Mergeable::OnSelected() {

@@ -44,7 +44,8 @@ public:
     bool isCollide = false;
 
     // The collision radius of the cell's stage; the touch circle is never smaller than kMinTouchRadius.
-    void SetRadius(float radius);
+    void SetSize(float size);
+    using Entity::SetSize;
 
     // The touch layer picks the cell up and lets it go.
     void OnSelected();
