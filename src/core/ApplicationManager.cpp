@@ -13,6 +13,7 @@
 #include "engine/prefs/Prefs.h"
 #include "src/ads/AdManager.h"
 #include "src/ads/AnalyticsServices.h"
+#include "src/collection/TaskManager.h"
 #include "src/core/Events.h"
 #include "src/core/LoadingScreen.h"
 #include "src/core/Screen.h"
@@ -82,7 +83,7 @@ void ApplicationManager::Initialize() {
     SoundsManager::Initialize();
     if (sounds) sounds->Subscribe();
     DataManager::Initialize();
-    // Tasks: TaskManager::Initialize().
+    TaskManager::Initialize();
     for (Screens::Screen* screen : screens) screen->Subscribe();
     // Camera: mainCamera->Initialize().
     // Mini-game progress and boards: MiniGameManager::Initialize().
