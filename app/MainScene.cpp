@@ -23,6 +23,7 @@
 #include "src/lab/LabScene.h"
 #include "src/merge/MergeScene.h"
 #include "src/progress/ProgressScene.h"
+#include "src/room/RoomScene.h"
 #include "src/settings/SettingsScene.h"
 
 namespace Tavorin::App {
@@ -133,9 +134,9 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildProgressScene(context);  // currency bar, energy revival
     BuildLabScene(context);       // laboratory
     BuildMergeScene(context);     // merge stage, completion screen
-    // The room, the collection, the mini-game, the tutorial and the development tools add their
-    // builders here; until then their states show a placeholder.
-    AddPlaceholderScreen(context, "room", State::Room);
+    BuildRoomScene(context);      // garden, camera, room screen
+    // The collection, the mini-game, the tutorial and the development tools add their builders
+    // here; until then their states show a placeholder.
     AddPlaceholderScreen(context, "minigame", State::MiniGame);
 
     // Last: start-up runs as soon as the manager is added, with every reference in place.

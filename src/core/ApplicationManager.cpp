@@ -23,6 +23,8 @@
 #include "src/progress/EnergyManager.h"
 #include "src/progress/PrefKeys.h"
 #include "src/progress/ReviveEnergy.h"
+#include "src/room/MainCamera.h"
+#include "src/room/RoomView.h"
 #include "src/settings/Sounds.h"
 #include "src/settings/SoundsManager.h"
 
@@ -84,11 +86,11 @@ void ApplicationManager::Initialize() {
     DataManager::Initialize();
     // Tasks: TaskManager::Initialize().
     for (Screens::Screen* screen : screens) screen->Subscribe();
-    // Camera: mainCamera->Initialize().
+    if (mainCamera) mainCamera->Initialize();
     // Mini-game progress and boards: MiniGameManager::Initialize().
     LevelManager::Initialize();
     // Tutorials: TutorialsManager::Initialize().
-    // Room view: roomView->Initialize().
+    if (roomView) roomView->Initialize();
     // Mini-game creator: boardGameCreator->Subscribe().
     Events::InterstitialShowed.Add(this, &ApplicationManager::OnInterstitialShowed);
     Events::RewardedVideoDisplayed.Add(this, &ApplicationManager::OnRewardedVideoDisplayed);
