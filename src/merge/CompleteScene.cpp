@@ -15,7 +15,6 @@
 #include "src/merge/FunFactPanel.h"
 #include "src/merge/MergeSceneKit.h"
 #include "src/merge/ParticleEffect.h"
-#include "src/progress/Currency.h"
 
 namespace Tavorin {
 
@@ -203,8 +202,6 @@ void BuildCoinEffect(MergeSceneKit& kit, SceneContext& context) {
         coin->SetActive(false);
         effect->coins.push_back(coin->AddComponent<Entities::FlyCoin>());
     }
-    for (Screens::Screen* s : context.app.screens)
-        if (auto* currency = dynamic_cast<Screens::Currency*>(s)) effect->desNode = currency->desNode;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/merge/MergeScreen.h"
 #include "src/room/AnimalArea.h"
 #include "src/room/DecorItem.h"
 #include "src/room/MainCamera.h"
@@ -214,6 +215,7 @@ Entities::RoomView* BuildGarden(Scene& scene) {
 
 Entities::MainCamera* BuildMainCamera(GameObject* object) {
     auto* camera = object->AddComponent<Entities::MainCamera>();
+    camera->mergePosition = Screens::MergeScreen::kCameraPosition;
     auto* drag = object->AddComponent<Engine::DragCamera>();
     drag->plane = Engine::DragCamera::DragPlane::Ground;
     drag->inertia = 0.25f;

@@ -9,12 +9,15 @@
 #include "engine/tween/Ease.h"
 #include "src/core/Events.h"
 #include "src/core/StatesManager.h"
+#include "src/merge/MergeScreen.h"
 #include "src/room/Animal.h"
 #include "src/room/DecorItem.h"
 
 namespace Tavorin::Entities {
 
 using Managers::StatesManager;
+
+static_assert(MainCamera::kMergeSize == Screens::MergeScreen::kCameraSize);
 
 namespace {
 constexpr float kDecorPanTime = 0.2f;

@@ -28,6 +28,7 @@ public:
     static constexpr float kFlyTime = 0.5f;
     // How far in front of a selected animal the camera stops.
     static constexpr float kSelectedDistance = 6.5f;
+    // The merge stage's view, as its screen lays the stage out.
     static constexpr float kMergeSize = 6.5f;
     static constexpr float kCreatorSize = 7.2f;
     static constexpr const char* kMoveToDefault = "move_to_default";

@@ -64,7 +64,7 @@ public:
     Node* tutorialFeed = nullptr;
     Engine::RectTransform* buttonExpandFood = nullptr;
     // The formula of the first level's tutorial, by name (formulas load after the scene is built).
-    std::string tutorialFormula = "Manx Kitty";
+    std::string tutorialFormula = "Manx kitty";
     Button* buttonDecor = nullptr;
     Button* buttonGrow = nullptr;
     Button* buttonFindFormula = nullptr;
