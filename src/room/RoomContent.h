@@ -29,6 +29,14 @@ public:
     // Upright pictures lean back by the room camera's pitch so that they face it.
     static constexpr float kPictureTilt = 48;
 
+    static constexpr std::string_view kCoinDrop = "Prefabs/CoinDrop";
+    static constexpr std::string_view kEnergyDrop = "Prefabs/EnergyDrop";
+    static constexpr std::string_view kBubble = "Prefabs/ThinkingFood";
+    static constexpr std::string_view kFeedVfx = "Prefabs/FeedVfx";
+    static constexpr std::string_view kHateVfx = "Prefabs/HateVfx";
+
+    // The drops, the bubble and the feed effects (once).
+    static void RegisterFeeding();
     // Registers the templates of every loaded formula (once) and lists them.
     static std::vector<RoomView::AnimalTemplate> AnimalTemplates();
     // An upright picture `height` units tall standing on its object's origin, facing the camera.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/ClipAnimation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,7 +13,10 @@
 #include "src/core/UIShow.h"
 #include "src/lab/FormulaPanel.h"
 #include "src/lab/UnlockLegendFormulaPopup.h"
+#include "src/room/FoodButton.h"
+#include "src/room/FoodExpand.h"
 #include "src/room/MainCamera.h"
+#include "src/room/RoomContent.h"
 #include "src/room/PopupOutfit.h"
 #include "src/room/Room.h"
 #include "src/room/RoomSceneParts.h"
@@ -35,6 +39,8 @@ constexpr float kIconButton = 104;
 constexpr float kColumnX = Look::kMargin + kIconButton / 2;
 constexpr float kFirstRowY = -184;
 constexpr float kRowStep = 150;
+constexpr float kFoodButton = 112;
+constexpr float kFoodRow = 132;
 
 struct RoomBuilder {
     MergeSceneKit& kit;
@@ -261,6 +267,78 @@ struct RoomBuilder {
         room->popupOutfit = popup;
     }
 
+    // Anchored at the panel's pivot, where a dragged food measures the finger from.
+    FoodButton* Food(GameObject* parent, const char* name, float x, const char* sprite, FoodType type,
+                     const char* key, Node*& rush) {
+        GameObject* object = kit.Object(name, parent, {0, 0}, {x, 12 + kFoodButton / 2}, {kFoodButton, kFoodButton});
+        kit.Picture(object, "circle", Color::white(), true);
+        kit.Picture(kit.Object("icon", object, {0.5f, 0.5f}, {0, 0}, {76, 76}), sprite);
+        Engine::Image* fill = kit.Picture(kit.Object("fill", object, {0.5f, 0.5f}, {0, 0}, {kFoodButton, kFoodButton}),
+                                          "circle", Color(0, 0, 0, 0.45f));
+        fill->type = Engine::Image::Type::Filled;
+        fill->fillMethod = Engine::Image::FillMethod::Radial360;
+        fill->fillOrigin = Engine::Image::Origin360Top;
+        fill->fillAmount = 0;
+        GameObject* percent = kit.Object("percent", object, {0.5f, 0.5f}, {0, 0}, {kFoodButton, 50});
+        kit.Words(percent, "", 30, true, Color::white());
+        auto* button = object->AddComponent<FoodButton>();
+        button->foodType = type;
+        button->key = key;
+        button->layerMask = Engine::LayerMask{1} << Entities::RoomContent::kAnimalLayer;
+        button->coin = std::string(Entities::RoomContent::kCoinDrop);
+        button->energy = std::string(Entities::RoomContent::kEnergyDrop);
+        button->image = fill;
+        button->percent = percent->AddComponent<Text>();
+
+        GameObject* video = kit.Object("rush", object, {1, 1}, {-6, -6}, {72, 72});
+        kit.IconButton(video, "emoji:1F4FA", 44, Look::kSecondaryButton);
+        video->SetActive(false);
+        rush = video->AddComponent<Node>();
+        return button;
+    }
+
+    // The expand button, and above it the panel of the two foods that drag onto the animals.
+    void FeedPanel() {
+        Entities::RoomContent::RegisterFeeding();
+        GameObject* root = kit.Object("popup.food", panel, {0, 0}, {Look::kMargin + kBottomHeight / 2, kBottomY},
+                                      {kBottomHeight, kBottomHeight});
+        auto* feed = root->AddComponent<FoodExpand>();
+        feed->sound = root->AddComponent<Engine::AudioSource>();
+        feed->thinkingFood = std::string(Entities::RoomContent::kBubble);
+        feed->feedVfx = std::string(Entities::RoomContent::kFeedVfx);
+        feed->hateVfx = std::string(Entities::RoomContent::kHateVfx);
+
+        GameObject* expand = kit.Object("button.expand.feed", root, {0.5f, 0.5f}, {0, 0}, {kBottomHeight, kBottomHeight});
+        Button* expandButton = kit.RoundedButton(expand, Look::kGreen, Color::Hex(0x5FA84F));
+        kit.Picture(kit.Object("icon", expand, {0.5f, 0.5f}, {0, 14}, {64, 64}), "emoji:1F969");
+        kit.Words(kit.Object("text", expand, {0.5f, 0}, {0, 8}, {kBottomHeight, 36}, {0.5f, 0}), Strings::Get("FEED"),
+                  24, true, Color::white());
+        expandButton->pointerClick.Add([feed] { feed->Call(); });
+        GameObject* dot = kit.Object("notifi", expand, {1, 1}, {-10, -10}, {30, 30});
+        kit.Picture(dot, "circle", Look::kRed);
+        feed->notification = dot->AddComponent<Node>();
+        room->buttonExpandFood = expand->rectTransform();
+
+        // Above the bottom row and below the garden's front animals.
+        GameObject* foods =
+            kit.Panel("panel", root, {0, 1}, {-14, 16}, {2 * kFoodRow + 24, kFoodButton + 24}, {0, 0});
+        feed->panel = foods->AddComponent<Node>();
+        feed->foodButtons.push_back(
+            Food(foods, "button.meat", 12 + kFoodRow / 2, "emoji:1F969", FoodType::Meet, "meat", feed->rushMeetButton));
+        feed->foodButtons.push_back(Food(foods, "button.plant", 12 + kFoodRow * 1.5f, "emoji:1F96C", FoodType::Plants,
+                                         "plant", feed->rushPlantButton));
+        feed->rushMeetButton->gameObject()->GetComponent<Button>()->pointerClick.Add([feed] { feed->OnRushMeetClicked(); });
+        feed->rushPlantButton->gameObject()->GetComponent<Button>()->pointerClick.Add(
+            [feed] { feed->OnRushPlantButtonClicked(); });
+        GameObject* all =
+            kit.Object("button.video", foods, {0, 0.5f}, {2 * kFoodRow + 24 + 60, 0}, {kFoodButton, kFoodButton});
+        kit.IconButton(all, "emoji:1F4FA", 64, Look::kSecondaryButton)->pointerClick.Add([feed] { feed->WatchVideo(); });
+        all->SetActive(false);
+        feed->watchVideoButton = all->AddComponent<Node>();
+        foods->SetActive(false);
+        room->feedPanel = root->AddComponent<Node>();
+    }
+
     // The bar's energy counter and its "+" belong to the room.
     void Currency() {
         Engine::Scene& scene = context.scene;
@@ -290,6 +368,7 @@ void BuildRoomScene(SceneContext& context) {
     b.panel = kit.Stretched("panel", b.root);
     b.room->contentPanel = b.panel->AddComponent<Node>();
     b.BottomRow();
+    b.FeedPanel();
     b.Columns();
     b.Tutorials();
     b.Messages();

@@ -67,6 +67,10 @@ struct DailyCase {
     const char* after;
 };
 
+void PrintTo(const DailyCase& c, std::ostream* os) {
+    *os << (c.stored ? c.stored : "(none)");
+}
+
 class DailyTest : public RoomScreenTest, public ::testing::WithParamInterface<DailyCase> {};
 
 // Today is 29/12/2026. Whole dates are compared; a date that does not read counts as earlier.

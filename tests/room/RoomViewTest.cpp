@@ -43,6 +43,10 @@ struct PlacementCase {
     int cameraSlot;  // -1: the default room position
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << '"' << c.garden << '"';
+}
+
 class PlacementTest : public RoomViewTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 // Slot i stands in area i whatever the other entries hold; the camera goes to the last entry.

@@ -38,6 +38,7 @@
 #include "src/progress/DataManager.h"
 #include "src/progress/EnergyManager.h"
 #include "src/progress/InternetTimeManager.h"
+#include "src/room/FoodExpand.h"
 #include "src/room/RoomView.h"
 #include "src/settings/SoundLibrary.h"
 #include "src/settings/SoundsManager.h"
@@ -107,6 +108,7 @@ void ResetGame() {
     SocialActivation::ResetForTests();
     InternetTimeManager::ResetForTests();
     Entities::RoomView::ResetForTests();
+    FoodExpand::ResetForTests();
 }
 
 }  // namespace
