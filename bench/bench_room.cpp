@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "src/core/StatesManager.h"
 #include "src/progress/DataManager.h"
 #include "src/room/AnimalArea.h"
+#include "src/room/Animal.h"
 #include "src/room/DecorItem.h"
 #include "src/room/RoomView.h"
 
@@ -39,6 +41,7 @@ struct Garden {
         Engine::Assets::SetRoot(TAVORIN_SOURCE_DIR "/assets");
         Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
         Engine::Time::fixedStep = true;
+        Engine::RawInput::SetScreenSize({750, 1334});
         Engine::Prefs::SetInt("current_level", 3);
         scene = std::make_unique<Engine::Scene>();
         scene->render = false;
@@ -46,6 +49,8 @@ struct Garden {
         options.offline = true;
         App::BuildMainScene(*scene, options);
         for (int f = 0; f < 600 && Managers::StatesManager::currentState == State::None; ++f) Tick();
+        // Touches reach the garden once the loading screen is gone.
+        for (int f = 0; f < 600 && scene->Find("ui.loading")->activeSelf(); ++f) Tick();
 
         Entities::RoomView* view = Entities::RoomView::instance;
         // More places than the garden has, beside it, so that every animal stands.
@@ -58,8 +63,11 @@ struct Garden {
         const char* names[] = {"Puppy", "Bunny", "Piglet", "Lamb", "Calf", "Manx kitty"};
         for (int i = 0; i < animals; ++i) Managers::DataManager::mergedAnimals.push_back(names[i % 6]);
         for (Entities::DecorItem* item : view->decorItems) item->Unlock();
+        // Entering the room again places the new slots and shows the decor; the laboratory, left
+        // without its own back button, is put away by hand.
         Managers::StatesManager::ChangeState(State::Creator);
         Managers::StatesManager::ChangeState(State::Room);
+        scene->Find("ui.canvas/bottle.select")->SetActive(false);
         for (int f = 0; f < 180; ++f) Tick();
         Engine::RawInput::PushPointer({1, Engine::PointerPhase::Down, {375, 600}});
         Tick();
@@ -81,7 +89,19 @@ struct Garden {
 
 void BM_RoomFrame(benchmark::State& state) {
     Garden garden(static_cast<int>(state.range(0)));
-    for (auto _ : state) garden.DragFrame();
+    const Engine::Transform* camera = garden.scene->Find("main.camera")->transform();
+    float minX = camera->position().x, maxX = minX;
+    for (auto _ : state) {
+        garden.DragFrame();
+        minX = std::min(minX, camera->position().x);
+        maxX = std::max(maxX, camera->position().x);
+    }
+    // What the frames held: the animals standing and how far the camera travelled.
+    int standing = 0;
+    for (size_t i = 0; i < Entities::RoomView::instance->createdAnimals.size(); ++i)
+        standing += Entities::RoomView::instance->AnimalAt(i) != nullptr;
+    state.counters["animals"] = standing;
+    state.counters["cameraTravel"] = maxX - minX;
 }
 BENCHMARK(BM_RoomFrame)->Arg(24)->Unit(benchmark::kMicrosecond);
 

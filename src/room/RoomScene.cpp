@@ -13,6 +13,7 @@
 #include "src/core/UIShow.h"
 #include "src/lab/FormulaPanel.h"
 #include "src/lab/UnlockLegendFormulaPopup.h"
+#include "src/room/ButtonNotifi.h"
 #include "src/room/FoodButton.h"
 #include "src/room/FoodExpand.h"
 #include "src/room/MainCamera.h"
@@ -59,8 +60,9 @@ struct RoomBuilder {
     Button* IconButton(const char* name, Vector2 anchor, Vector2 position, const char* sprite, const char* key) {
         GameObject* object = kit.Object(name, panel, anchor, position, {kIconButton, kIconButton});
         Button* button = kit.IconButton(object, sprite, 64, Color::white());
-        GameObject* label = kit.Object("label", object, {0.5f, 0}, {0, -6}, {180, 40}, {0.5f, 1});
-        kit.Words(label, Strings::Get(key), 22, true, Look::kText);
+        // Kept inside the screen's edge under the side columns.
+        GameObject* label = kit.Object("label", object, {0.5f, 0}, {0, -6}, {2 * kColumnX - 8, 40}, {0.5f, 1});
+        kit.Words(label, Strings::Get(key), 18, true, Look::kText);
         return button;
     }
 
@@ -125,9 +127,9 @@ struct RoomBuilder {
 
     void BottomRow() {
         GameObject* grow = kit.Object("button.grow", panel, {0.5f, 0}, {-38, kBottomY}, {330, kBottomHeight});
-        room->buttonGrow = Bind(kit.TextButton(grow, Strings::Get("GROW"), 44, Look::kMainButton, Look::kMainPressed),
+        room->buttonGrow = Bind(kit.TextButton(grow, Strings::Get("GROW"), 40, Look::kMainButton, Look::kMainPressed),
                                 &Screens::Room::OnGrowButtonClicked);
-        grow->Find("text")->rectTransform()->Place({0.5f, 0.5f}, {34, 0}, {230, kBottomHeight});
+        grow->Find("text")->rectTransform()->Place({0.5f, 0.5f}, {40, 0}, {244, kBottomHeight});
         kit.Picture(kit.Object("icon", grow, {0, 0.5f}, {62, 0}, {72, 72}), "emoji:1F9EA");
         auto* attention = grow->AddComponent<Engine::ClipAnimation>();
         attention->AddClip("attention", Engine::ClipShape::Pulse, 0.9f, true, 0.06f);
@@ -136,7 +138,7 @@ struct RoomBuilder {
         GameObject* find = kit.Object("button.find.formula", panel, {1, 0}, {-Look::kMargin - 100, kBottomY},
                                       {200, kBottomHeight});
         room->buttonFindFormula =
-            Bind(kit.TextButton(find, Strings::Get("FIND_FORMULA"), 26, Look::kSecondaryButton, Look::kSecondaryPressed),
+            Bind(kit.TextButton(find, Strings::Get("FIND_FORMULA"), 22, Look::kSecondaryButton, Look::kSecondaryPressed),
                  &Screens::Room::OnFindFormulaButtonClicked);
         find->Find("text")->rectTransform()->Place({0.5f, 0.5f}, {0, 10}, {180, 80});
         GameObject* cost = kit.Object("cost", find, {0.5f, 0}, {0, 8}, {120, 36}, {0.5f, 0});
@@ -152,8 +154,16 @@ struct RoomBuilder {
         room->buttonAnimalBook =
             Bind(IconButton("button.book", {0, 1}, {kColumnX, kFirstRowY - kRowStep}, "emoji:1F4D6", "ROOM_BOOK"),
                  &Screens::Room::OnAnimalBookButtonClicked);
-        Bind(IconButton("button.daily", {1, 1}, {-kColumnX, kFirstRowY}, "emoji:1F5D3-FE0F", "ROOM_DAILY"),
-             &Screens::Room::OnDailyRewardButtonClicked);
+        Button* daily = Bind(IconButton("button.daily", {1, 1}, {-kColumnX, kFirstRowY}, "emoji:1F5D3-FE0F", "ROOM_DAILY"),
+                             &Screens::Room::OnDailyRewardButtonClicked);
+        // The calendar wiggles until it is opened.
+        GameObject* calendar = daily->gameObject()->Find("icon");
+        auto* wiggle = calendar->AddComponent<Engine::ClipAnimation>();
+        wiggle->AddClip("alert", Engine::ClipShape::Shake, 1.2f, true, 12);
+        auto* notifi = daily->gameObject()->AddComponent<Entities::ButtonNotifi>();
+        notifi->alertAnim = wiggle;
+        notifi->animated = calendar->AddComponent<Node>();
+        daily->pointerClick.Add([notifi] { notifi->OnClicked(); });
         Bind(IconButton("button.settings", {1, 1}, {-kColumnX, kFirstRowY - kRowStep}, "emoji:2699-FE0F", "SETTINGS"),
              &Screens::Room::OnSettingButtonClicked);
         // The day-night switch comes with the night; until then it only answers the touch.
@@ -168,8 +178,8 @@ struct RoomBuilder {
         GameObject* feed = kit.Panel("tutorial.feed", root, {0.5f, 0.5f}, {0, 80}, {600, 300});
         kit.Words(kit.Object("text", feed, {0.5f, 1}, {0, -30}, {540, 140}, {0.5f, 1}), Strings::Get("TUTORIAL_FEED"),
                   32, true, Look::kText, Engine::TextAnchor::MiddleCenter, true);
-        GameObject* ok = kit.Object("button.ok", feed, {0.5f, 0}, {0, 30}, {300, 96}, {0.5f, 0});
-        Bind(kit.TextButton(ok, Strings::Get("GOT_IT"), 36, Look::kMainButton, Look::kMainPressed),
+        GameObject* ok = kit.Object("button.ok", feed, {0.5f, 0}, {0, 30}, {380, 96}, {0.5f, 0});
+        Bind(kit.TextButton(ok, Strings::Get("GOT_IT"), 34, Look::kMainButton, Look::kMainPressed),
              &Screens::Room::OnCloseFeedTutorial);
         feed->SetActive(false);
         room->tutorialFeed = feed->AddComponent<Node>();

@@ -42,6 +42,15 @@ TEST_F(CameraTest, TheCellCompleteScreenMovesTheCameraToTheMergeStage) {
     EXPECT_EQ(CameraPosition(), Screens::MergeScreen::kCameraPosition);
 }
 
+TEST_F(CameraTest, AFingerDragsTheCameraAcrossTheGarden) {
+    Start("Puppy");
+    const float x = CameraPosition().x;
+    Touch({375, 600}, {175, 600}, 0.3f);
+    RunSeconds(1);
+    EXPECT_GT(CameraPosition().x, x + 0.5f);
+    EXPECT_LE(CameraPosition().x, camera->constrainX->max + 1e-4f);
+}
+
 TEST_F(CameraTest, ZoomingOutFarPullsTheCameraBack) {
     Start("Puppy");
     for (int i = 0; i < 120; ++i) {

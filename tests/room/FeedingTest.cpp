@@ -194,6 +194,33 @@ TEST_F(FeedingTest, ACoolDownContinuesAfterARestart) {
     EXPECT_NEAR(Meat()->image->fillAmount, 0.5f, 0.01f);
 }
 
+// A clock set back during a cool-down leaves more than its whole time: the display stays within
+// 0 to 100 %.
+TEST_F(FeedingTest, TheCoolDownDisplayStaysWithinItsRange) {
+    Start("Puppy");
+    FoodExpand::instance->Call();
+    Meat()->SetCD();
+    Engine::Clock::SetLocalNow(Engine::Clock::LocalNow() - std::chrono::seconds(60));
+    RunFrames(1);
+    EXPECT_EQ(Meat()->percent->GetValue(), "00%");
+    EXPECT_FLOAT_EQ(Meat()->image->fillAmount, 1);
+}
+
+// Without a special-outfit node the bubble and the effect stand on the animal itself.
+TEST_F(FeedingTest, ATemplateWithoutASpecialNodeStillShowsItsBubble) {
+    Start("Puppy");
+    Entities::Animal* puppy = AnimalAt(0);
+    puppy->specialTransform = nullptr;
+    AnimalFood* food = puppy->GetComponent<AnimalFood>();
+    food->SetHungry();
+    ASSERT_TRUE(food->temp);
+    EXPECT_EQ(food->temp->gameObject()->parent(), puppy->gameObject());
+    DragOnto(Meat(), puppy);
+    RunSeconds(2);
+    EXPECT_FALSE(food->temp);
+    EXPECT_FALSE(food->isHungry);
+}
+
 TEST_F(FeedingTest, AStoredCoolDownThatIsNoTimeOfOursIsDropped) {
     // Two days ahead for a five-minute cool-down, and text that is no number.
     Engine::Prefs::SetString("meat_end", FoodButton::EncodeTicks(Engine::Clock::LocalNow() + std::chrono::hours(48)));

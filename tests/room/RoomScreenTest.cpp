@@ -2,6 +2,7 @@
 #include <string>
 
 #include "RoomFixture.h"
+#include "engine/anim/ClipAnimation.h"
 #include "src/core/Button.h"
 #include "src/progress/DataManager.h"
 #include "src/progress/EnergyManager.h"
@@ -214,6 +215,16 @@ TEST_F(RoomScreenTest, TheTopRefillTakesAVideoOnlyBelowTwenty) {
     Click("ui.canvas/currency/energy/plus.button");
     Click("ui.canvas/room/refill.top/button.watch");
     EXPECT_EQ(videosShown(), 1);
+}
+
+TEST_F(RoomScreenTest, TheDailyButtonWigglesUntilItIsClicked) {
+    Start("Puppy");
+    auto* wiggle = scene->Find("ui.canvas/room/panel/button.daily/icon")->GetComponent<Engine::ClipAnimation>();
+    EXPECT_TRUE(wiggle->IsPlaying());
+    RunSeconds(0.3);
+    Click("ui.canvas/room/panel/button.daily");
+    EXPECT_FALSE(wiggle->IsPlaying());
+    EXPECT_FLOAT_EQ(scene->Find("ui.canvas/room/panel/button.daily/icon")->transform()->localEulerAngles().z, 0);
 }
 
 TEST_F(RoomScreenTest, SandboxRevealsThreeDecorItemsAtOnce) {
