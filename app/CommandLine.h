@@ -21,6 +21,7 @@ struct Options {
     long frames = -1;  // -1: until the script ends or the window closes
     std::string script;
     std::string screenshots;
+    bool checkLook = false;  // the script fails where the screen is untidy
     std::optional<unsigned> seed;
     std::string now;  // local time, "2026-12-29T10:00:00"
     std::string lang;

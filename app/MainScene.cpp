@@ -1,8 +1,5 @@
 #include "app/MainScene.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Scene.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
@@ -20,11 +17,13 @@
 
 // Subsystem scene builders: include each subsystem's <Subsystem>Scene.h here.
 #include "src/ads/AdsScene.h"
+#include "src/collection/CollectionScene.h"
 #include "src/lab/LabScene.h"
 #include "src/merge/MergeScene.h"
 #include "src/progress/ProgressScene.h"
 #include "src/room/RoomScene.h"
 #include "src/settings/SettingsScene.h"
+#include "src/studio/StudioScene.h"
 
 namespace Tavorin::App {
 
@@ -33,30 +32,6 @@ using Engine::GameObject;
 using Engine::Vector2;
 
 namespace {
-
-constexpr Color kTextColor = Color::Hex(0x333333);
-constexpr Color kLabTop = Color::Hex(0xDCEBFF);
-constexpr Color kLabBottom = Color::Hex(0xF4F8FF);
-constexpr Color kMainButton = Color::Hex(0xFF9F43);
-
-// The laboratory background: a vertical gradient, top to bottom.
-const Engine::Sprite* LabGradient() {
-    constexpr int kHeight = 256;
-    return Engine::Sprites::Generate("lab-gradient", 4, kHeight, [](int, int y) {
-        const float t = (y + 0.5f) / kHeight;  // 0 at the bottom
-        return Color::Lerp(kLabBottom, kLabTop, t);
-    });
-}
-
-// A pill of the bar's own proportions, so that a filled (unsliced) image keeps round ends.
-const Engine::Sprite* BarPill(int width, int height) {
-    const float r = height * 0.5f;
-    return Engine::Sprites::Generate("loading-bar", width, height, [=](int x, int y) {
-        const float cx = std::clamp(x + 0.5f, r, width - r);
-        const float d = std::hypot(x + 0.5f - cx, y + 0.5f - r) - (r - 0.5f);
-        return Color(1, 1, 1, std::clamp(0.5f - d, 0.0f, 1.0f));
-    });
-}
 
 GameObject* CreateCanvas(Engine::Scene& scene, const char* name, int sortingOrder) {
     GameObject* object = scene.CreateUIObject(name);
@@ -72,22 +47,22 @@ Screens::LoadingScreen* BuildLoadingScreen(Engine::Scene& scene) {
     root->SetActive(false);
     root->AddComponent<Engine::Canvas>()->sortingOrder = 100;
 
-    b.Picture(b.Stretched("background", root), LabGradient(), Color::white(), true);
+    b.Picture(b.Stretched("background", root), UiBuilder::LabBackground(), Color::white(), true);
 
     GameObject* icon = b.Object("icon", root, {0.5f, 0.5f}, {0, 140}, {240, 240});
     b.Picture(icon, "emoji:1F9EA", Color::white(), true);
     icon->AddComponent<Entities::LoadingRotation>();
 
     GameObject* text = b.Object("text", root, {0.5f, 0.5f}, {0, -70}, {600, 70});
-    b.Words(text, "", 44, true, kTextColor, Engine::TextAnchor::MiddleCenter, true);
+    b.Words(text, "", 44, true, Palette::kText, Engine::TextAnchor::MiddleCenter, true);
     auto* loadingText = text->AddComponent<Text>();
 
     constexpr int kBarWidth = 520, kBarHeight = 36;
     GameObject* bar = b.Object("bar", root, {0.5f, 0.5f}, {0, -160}, {kBarWidth, kBarHeight});
-    const Engine::Sprite* pill = BarPill(kBarWidth, kBarHeight);
+    const Engine::Sprite* pill = UiBuilder::Pill({kBarWidth, kBarHeight});
     b.Picture(bar, pill, Color::white(), true);
     GameObject* fill = b.Stretched("fill", bar);
-    Engine::Image* fillImage = b.Picture(fill, pill, kMainButton, true);
+    Engine::Image* fillImage = b.Picture(fill, pill, Palette::kProgress, true);
     fillImage->type = Engine::Image::Type::Filled;
     fillImage->fillMethod = Engine::Image::FillMethod::Horizontal;
     fillImage->fillOrigin = Engine::Image::OriginLeft;
@@ -104,7 +79,7 @@ void AddPlaceholderScreen(SceneContext& context, const char* name, State state) 
     GameObject* object = b.Stretched(name, context.uiCanvas);
     object->SetActive(false);
     b.Words(b.Object("title", object, {0.5f, 1}, {0, -240}, {640, 80}),
-            std::string(Managers::StatesManager::StateName(state)), 44, true, kTextColor,
+            std::string(Managers::StatesManager::StateName(state)), 44, true, Palette::kText,
             Engine::TextAnchor::MiddleCenter, true);
     context.app.screens.push_back(object->AddComponent<Screens::PlaceholderScreen>(state));
 }
@@ -118,7 +93,7 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
 
     context.camera = scene.CreateObject("main.camera");
     context.camera->tag = "MainCamera";
-    context.camera->AddComponent<Engine::Camera>()->backgroundColor = kLabTop;
+    context.camera->AddComponent<Engine::Camera>()->backgroundColor = Palette::kLabTop;
     scene.CreateObject("event.system")->AddComponent<Engine::EventSystem>();
     scene.CreateObject("localization")
         ->AddComponent<Strings>(std::vector<std::string>{"English", "French", "German"});
@@ -134,9 +109,11 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildProgressScene(context);  // currency bar, energy revival
     BuildLabScene(context);       // laboratory
     BuildMergeScene(context);     // merge stage, completion screen
-    BuildRoomScene(context);      // garden, camera, room screen
-    // The collection, the mini-game, the tutorial and the development tools add their builders
-    // here; until then their states show a placeholder.
+    BuildCollectionScene(context);  // rate popup
+    BuildRoomScene(context);        // garden, camera, room screen
+    BuildStudioScene(context);      // with --dev: the highlight overlay's demo
+    // The mini-game, the tutorial and the development tools add their builders here; until then
+    // their states show a placeholder.
     AddPlaceholderScreen(context, "minigame", State::MiniGame);
 
     // Last: start-up runs as soon as the manager is added, with every reference in place.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/automation/LookCheck.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,6 +14,7 @@
 #include "engine/input/RawInput.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/storage/Storage.h"
+#include "src/core/Strings.h"
 
 namespace Tavorin::App {
 using Engine::Vector2;
@@ -40,11 +42,40 @@ bool ToBool(const std::string& s, bool& out) {
 ScriptRunner::ScriptRunner(Script script, Engine::Scene& scene, AutomationHost& host, std::string screenshotDir)
     : script_(std::move(script)), scene_(scene), host_(host), screenshotDir_(std::move(screenshotDir)) {}
 
-bool ScriptRunner::Fail(const std::string& why) {
+std::string ScriptRunner::Position() const {
+    if (pc_ >= script_.commands.size()) return "the end";
     const ScriptCommand& cmd = script_.commands[pc_];
-    failure_ = "line " + std::to_string(cmd.line) + ": " + cmd.text + "  (" + why + ")";
+    return "line " + std::to_string(cmd.line) + ": " + cmd.text;
+}
+
+bool ScriptRunner::Fail(const std::string& why) {
+    failure_ = Position() + "  (" + why + ")";
     failed_ = true;
     return false;
+}
+
+namespace {
+// "{KEY}" stands for the text of KEY in the language of the run, so that one script holds in
+// every language.
+std::string Localized(const std::string& expected) {
+    std::string out;
+    size_t i = 0;
+    while (i < expected.size()) {
+        const size_t open = expected.find('{', i), close = expected.find('}', open);
+        if (open == std::string::npos || close == std::string::npos) break;
+        out += expected.substr(i, open - i) + Strings::Get(expected.substr(open + 1, close - open - 1));
+        i = close + 1;
+    }
+    return out + expected.substr(std::min(i, expected.size()));
+}
+}  // namespace
+
+bool ScriptRunner::LookIsTidy() {
+    if (!checkLook_) return true;
+    const std::vector<std::string> faults = LookFaults(scene_);
+    if (faults.empty()) return true;
+    for (const std::string& fault : faults) Engine::Log::Error("look: ", fault);
+    return Fail("look: " + faults.front() + (faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) + " more)" : ""));
 }
 
 ScriptRunner::Result ScriptRunner::Frame() {
@@ -107,7 +138,7 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
 
     if (v == "wait") {
         if (!ToDouble(a[0], seconds)) return Fail("wait expects seconds");
-        return startTimer(seconds);
+        return startTimer(seconds) && LookIsTidy();
     }
     if (v == "waitframes") {
         if (!ToLong(a[0], count)) return Fail("waitframes expects a number");
@@ -203,15 +234,18 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
     }
     if (v == "pause") {
         if (!ToDouble(a[0], seconds) || seconds < 0) return Fail("pause expects seconds");
+        if (!Engine::Clock::CanAdvance(seconds)) return Fail("the clock cannot go that far");
         host_.Pause(seconds);
         return true;
     }
     if (v == "advance-clock") {
         if (!ToDouble(a[0], seconds)) return Fail("advance-clock expects seconds");
+        if (!Engine::Clock::CanAdvance(seconds)) return Fail("the clock cannot go that far");
         Engine::Clock::Advance(seconds);
         return true;
     }
     if (v == "screenshot") {
+        if (!LookIsTidy()) return false;
         if (screenshotDir_.empty()) {
             Engine::Log::Info("screenshot ", a[0], " skipped: no --screenshots folder");
             return true;
@@ -273,10 +307,19 @@ bool ScriptRunner::Check(const std::vector<std::string>& a, std::string& why) {
     if (what == "active" && a.size() == 3) {
         bool want;
         if (!ToBool(a[2], want)) return Fail("expect active PATH true|false");
+        // A missing object is no inactive one: a renamed screen must not pass unnoticed.
         Engine::GameObject* o = scene_.Find(a[1]);
-        bool active = o && o->activeInHierarchy();
-        why = a[1] + (o ? (active ? " is active" : " is not active") : " does not exist");
+        if (!o) {
+            why = a[1] + " does not exist";
+            return false;
+        }
+        bool active = o->activeInHierarchy();
+        why = a[1] + (active ? " is active" : " is not active");
         return active == want;
+    }
+    if (what == "absent" && a.size() == 2) {
+        why = a[1] + " exists";
+        return scene_.Find(a[1]) == nullptr;
     }
     if (what == "text" && a.size() == 3) {
         Engine::GameObject* o = scene_.Find(a[1]);
@@ -286,7 +329,7 @@ bool ScriptRunner::Check(const std::vector<std::string>& a, std::string& why) {
         }
         std::string text = host_.TextOf(o);
         why = "text is \"" + text + "\"";
-        return text == a[2];
+        return text == Localized(a[2]);
     }
     if (what == "pref" && a.size() == 3) {
         const std::string& key = a[1];

@@ -31,13 +31,19 @@ public:
     enum class Result { Running, Passed, Failed, Quit };
 
     ScriptRunner(Script script, Engine::Scene& scene, AutomationHost& host, std::string screenshotDir);
+    // Checks the look of the screen at every screenshot and at the end of every wait.
+    void CheckLook(bool on) { checkLook_ = on; }
     // Call once a frame before the scene's tick: queues this frame's input, checks expectations.
     Result Frame();
     // The failing line and why, once Frame returned Failed.
     const std::string& failure() const { return failure_; }
+    // "line 12: wait 1" for the command being played.
+    std::string Position() const;
 
 private:
     bool Fail(const std::string& why);
+    // True when the look check is off or finds nothing.
+    bool LookIsTidy();
     // Runs the current command; true when it is finished and the next may start this frame.
     bool Step(const struct ScriptCommand& cmd);
     bool Expect(const ScriptCommand& cmd);
@@ -59,6 +65,7 @@ private:
     Engine::Vector2 from_, to_;
     std::string failure_;
     bool failed_ = false;
+    bool checkLook_ = false;
 };
 
 }  // namespace Tavorin::App

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/storage/Storage.h"
 
 namespace Engine {
@@ -99,5 +100,9 @@ std::vector<JsonDocument> Assets::LoadJsonFolder(std::string_view relFolder) {
     }
     return documents;
 }
+
+namespace {
+const TestReset testReset{"Engine::Assets", [] { Assets::SetRoot({}); }};
+}  // namespace
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/TestReset.h"
+
 namespace Engine {
 namespace {
 std::mutex& Mutex() {
@@ -38,5 +40,9 @@ void MainThread::Clear() {
     std::lock_guard lock(Mutex());
     Queue().clear();
 }
+
+namespace {
+const TestReset testReset{"Engine::MainThread", &MainThread::Clear};
+}  // namespace
 
 }  // namespace Engine

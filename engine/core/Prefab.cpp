@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/core/TestReset.h"
+
 namespace Engine {
 namespace {
 std::unordered_map<std::string, Prefab>& Registry() {
@@ -18,5 +20,9 @@ const Prefab& Prefabs::Get(const std::string& name) {
     return it == Registry().end() ? none : it->second;
 }
 void Prefabs::Clear() { Registry().clear(); }
+
+namespace {
+const TestReset testReset{"Engine::Prefabs", &Prefabs::Clear};
+}  // namespace
 
 }  // namespace Engine

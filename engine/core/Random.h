@@ -23,10 +23,7 @@ public:
         if (maxExclusive <= min + 1) return min;
         return std::uniform_int_distribution<int>(min, maxExclusive - 1)(Engine());
     }
-    static std::mt19937& Engine() {
-        static std::mt19937 gen(kDefaultSeed);
-        return gen;
-    }
+    static std::mt19937& Engine();
 };
 
 }  // namespace Engine

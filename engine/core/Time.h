@@ -18,21 +18,8 @@ public:
     static constexpr float kFixedStep = 1.0f / 60.0f;
 
     // Starts a frame that lasted `realSeconds` of real time.
-    static void BeginFrame(float realSeconds) {
-        unscaledDeltaTime = realSeconds;
-        deltaTime = realSeconds * timeScale;
-        time += deltaTime;
-        unscaledTime += realSeconds;
-        realtimeSinceStartup += realSeconds;
-        ++frameCount;
-    }
-    static void Reset() {
-        deltaTime = unscaledDeltaTime = 0;
-        time = unscaledTime = realtimeSinceStartup = 0;
-        frameCount = 0;
-        timeScale = 1;
-        targetFrameRate = 60;
-    }
+    static void BeginFrame(float realSeconds);
+    static void Reset();
 };
 
 }  // namespace Engine

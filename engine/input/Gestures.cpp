@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/TestReset.h"
 #include "engine/input/RawInput.h"
 
 namespace Engine {
@@ -159,5 +160,16 @@ void Gestures::PointerUp(int index, Vector2 position, bool cancelled) {
 void Gestures::Reset() {
     S() = State{};
 }
+
+namespace {
+void ResetForTests() {
+    Gestures::Reset();
+    Gestures::OnFingerDown.RemoveAll();
+    Gestures::OnFingerUp.RemoveAll();
+    Gestures::OnFingerTap.RemoveAll();
+    Gestures::OnFingerSwipe.RemoveAll();
+}
+const TestReset testReset{"Engine::Gestures", &ResetForTests};
+}  // namespace
 
 }  // namespace Engine

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <string>
 
+#include "engine/core/TestReset.h"
+#include "engine/input/RawInput.h"
+
 namespace Engine {
 namespace {
 
@@ -58,5 +61,18 @@ void Input::BeginFrame(const std::vector<RawKey>& keys) {
 void Input::Reset() {
     K() = KeyState{};
 }
+
+namespace {
+void ResetInput() {
+    Input::Reset();
+    Input::multiTouchEnabled = true;
+}
+const TestReset inputReset{"Engine::Input", &ResetInput};
+void ResetRawInput() {
+    RawInput::Clear();
+    RawInput::screenSize = RawInput::kDefaultScreenSize;
+}
+const TestReset rawInputReset{"Engine::RawInput", &ResetRawInput};
+}  // namespace
 
 }  // namespace Engine

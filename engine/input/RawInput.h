@@ -43,7 +43,8 @@ public:
     static void Clear() { Pending() = Frame{}; }
 
     // Size of the drawable surface in pixels.
-    static inline Vector2 screenSize{750, 1334};
+    static constexpr Vector2 kDefaultScreenSize{750, 1334};
+    static inline Vector2 screenSize = kDefaultScreenSize;
 
 private:
     static Frame& Pending() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/MainThread.h"
+#include "engine/core/TestReset.h"
 
 namespace Engine {
 namespace {
@@ -213,5 +214,11 @@ void HttpClient::RunAsync(std::function<void()> work, std::function<void()> then
 void HttpClient::WaitForWorkers() {
     TheWorkers().WaitAll();
 }
+
+namespace {
+const TestReset workersReset{"Engine::HttpClient", &HttpClient::WaitForWorkers,
+                             TestReset::Order::StopThreads};
+const TestReset networkReset{"Engine::Network", [] { Network::SetOffline(false); }};
+}  // namespace
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TestReset.h"
 #include "engine/core/Time.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/physics/Box2DWorld.h"
@@ -181,5 +182,9 @@ void Physics2D::ResetForTests() {
     SetGravity(kDefaultGravity);
     w.accumulator = 0;
 }
+
+namespace {
+const TestReset testReset{"Engine::Physics2D", &Physics2D::ResetForTests};
+}  // namespace
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Storage.h"
@@ -56,7 +57,10 @@ bool ReadRow(sqlite3_stmt* statement, PrefsDatabase::Row& row) {
             return true;
         }
         case 1:
-            row.second = static_cast<float>(sqlite3_column_double(statement, 2));
+            // SQLite stores a NaN as NULL.
+            row.second = sqlite3_column_type(statement, 2) == SQLITE_NULL
+                             ? std::numeric_limits<float>::quiet_NaN()
+                             : static_cast<float>(sqlite3_column_double(statement, 2));
             return true;
         case 2: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
@@ -204,19 +208,26 @@ bool PrefsDatabase::Prepare() {
     return true;
 }
 
-void PrefsDatabase::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+bool PrefsDatabase::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     if (rc == SQLITE_DONE) {
         failing = false;
-        return;
+        return true;
     }
-    if (!failing) Log::Error("Prefs: cannot ", what, " '", key, "' in ", path, ": ", sqlite3_errmsg(db));
+    if (!failing)
+        Log::Error("Prefs: cannot ", what, " '", key, "' in ", path, ": ", sqlite3_errmsg(db),
+                   "; kept in memory and written at the next save");
     failing = true;
+    return false;
 }
 
-void PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
-    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+void PrefsDatabase::BindKey(sqlite3_stmt* statement, std::string_view key) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+void PrefsDatabase::BindValue(std::string_view key, const PrefValue& value) {
+    BindKey(upsert, key);
     sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()));
     if (const int* i = std::get_if<int>(&value))
         sqlite3_bind_int(upsert, 3, *i);
@@ -226,21 +237,53 @@ void PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
         const std::string& s = std::get<std::string>(value);
         sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
-    Run(upsert, "write", key);
 }
 
-void PrefsDatabase::Delete(std::string_view key) {
-    sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    Run(remove, "delete", key);
+bool PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
+    BindValue(key, value);
+    return Run(upsert, "write", key);
 }
 
-void PrefsDatabase::DeleteAll() {
-    Run(removeAll, "delete", "every key");
+bool PrefsDatabase::Delete(std::string_view key) {
+    BindKey(remove, key);
+    return Run(remove, "delete", key);
 }
 
-void PrefsDatabase::Checkpoint() {
-    const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK) Log::Error("Prefs: cannot save ", path, ": ", sqlite3_errmsg(db));
+bool PrefsDatabase::DeleteAll() {
+    return Run(removeAll, "delete", "every key");
+}
+
+bool PrefsDatabase::WriteBatch(const std::vector<Change>& changes, bool replaceAll, std::string& error) {
+    auto step = [this](sqlite3_stmt* statement) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return rc == SQLITE_DONE;
+    };
+    bool ok = Query(db, "BEGIN IMMEDIATE") == SQLITE_OK && (!replaceAll || step(removeAll));
+    for (size_t i = 0; ok && i < changes.size(); ++i) {
+        const Change& change = changes[i];
+        if (change.value) {
+            BindValue(change.key, *change.value);
+            ok = step(upsert);
+        } else {
+            BindKey(remove, change.key);
+            ok = step(remove);
+        }
+    }
+    ok = ok && Query(db, "COMMIT") == SQLITE_OK;
+    if (!ok) {
+        error = sqlite3_errmsg(db);
+        if (!sqlite3_get_autocommit(db)) Query(db, "ROLLBACK");
+        return false;
+    }
+    failing = false;
+    return true;
+}
+
+bool PrefsDatabase::Checkpoint(std::string& error) {
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) return true;
+    error = sqlite3_errmsg(db);
+    return false;
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/platform/PixelSource.h"
 #include "engine/render/Sprite.h"
 
@@ -185,5 +186,9 @@ void Sprites::ClearCache() {
 void Sprites::ResetForTests() {
     std::erase_if(Cache(), [](const auto& entry) { return !entry.second; });
 }
+
+namespace {
+const TestReset testReset{"Engine::Sprites", &Sprites::ResetForTests};
+}  // namespace
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/storage/Storage.h"
 
 namespace Engine {
@@ -135,6 +136,8 @@ void AnalyticsRecorder::Record(std::string_view service, std::string_view event,
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             Log::Error("analytics: cannot write ", path, " (", std::strerror(errno), ")");
+            // A line cut short is ended before the next one starts, so it never swallows it.
+            if (done > 0) needsNewline = text[done - 1] != '\n';
             return;
         }
         done += static_cast<size_t>(n);
@@ -159,5 +162,9 @@ long long AnalyticsRecorder::NextSeq() const {
     std::lock_guard lock(mutex);
     return nextSeq;
 }
+
+namespace {
+const TestReset testReset{"Engine::Analytics", [] { Analytics::Install(nullptr); }};
+}  // namespace
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/services/Haptics.h"
 
+#include "engine/core/TestReset.h"
+
 namespace Engine {
 namespace {
 std::vector<HapticKind>& Pulses() {
@@ -17,5 +19,9 @@ const std::vector<HapticKind>& Haptics::Recorded() {
 void Haptics::ClearRecorded() {
     Pulses().clear();
 }
+
+namespace {
+const TestReset testReset{"Engine::Haptics", &Haptics::ClearRecorded};
+}  // namespace
 
 }  // namespace Engine

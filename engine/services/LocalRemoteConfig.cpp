@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/TestReset.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Storage.h"
 
@@ -218,5 +219,9 @@ bool LocalRemoteConfig::ParseValues(const std::string& text, ConfigValues& out, 
     out = std::move(values);
     return true;
 }
+
+namespace {
+const TestReset testReset{"Engine::RemoteConfig", [] { RemoteConfig::Install(nullptr); }};
+}  // namespace
 
 }  // namespace Engine

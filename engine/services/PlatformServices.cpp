@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 
 namespace Engine {
 namespace {
@@ -38,12 +39,22 @@ ConsentResult& LocalConsentResult() {
 
 }  // namespace
 
+namespace {
+StorePage::Opener& InstalledOpener() {
+    static StorePage::Opener opener;
+    return opener;
+}
+const TestReset storePageReset{"Engine::StorePage", [] { StorePage::SetOpener({}); }};
+}  // namespace
+
+void StorePage::SetOpener(Opener opener) { InstalledOpener() = std::move(opener); }
+
 void StorePage::Open() {
-    const std::string& url = ServicesConfig::Current().storePageUrl;
-    if (url.empty())
-        Log::Warning("store page: no address configured");
-    else
-        Log::Info("store page: ", url);
+    const ServicesConfig& config = ServicesConfig::Current();
+    const std::string& url = config.storeWebUrl.empty() ? config.storePageUrl : config.storeWebUrl;
+    if (url.empty()) return Log::Warning("store page: no address configured");
+    Log::Info("store page: ", url);
+    if (const Opener& open = InstalledOpener(); open && !open(url)) Log::Warning("store page: could not open ", url);
 }
 
 std::string PlatformLanguage::Get() {
@@ -56,7 +67,21 @@ std::string PlatformLanguage::Get() {
 }
 
 void PlatformLanguage::SetOverride(std::string name) {
-    LanguageOverride() = std::move(name);
+    LanguageOverride() = name.empty() ? name : Resolve(name);
+}
+
+std::string PlatformLanguage::Resolve(std::string_view name) {
+    auto same = [](std::string_view a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+            return std::tolower(x) == std::tolower(y);
+        });
+    };
+    for (const std::string& known : Names())
+        if (known != "Unknown" && same(known, name)) return known;
+    std::string language = FromLocale(name);
+    if (language != "Unknown") return language;
+    Log::Warning("language \"", name, "\" is unknown: English is used");
+    return "English";
 }
 
 std::string PlatformLanguage::FromLocale(std::string_view locale) {
@@ -91,5 +116,10 @@ void Consent::Request(const std::function<void(const ConsentResult&)>& done) {
 void Consent::SetLocalResult(ConsentResult result) {
     LocalConsentResult() = std::move(result);
 }
+
+namespace {
+const TestReset languageReset{"Engine::PlatformLanguage", [] { PlatformLanguage::SetOverride({}); }};
+const TestReset consentReset{"Engine::Consent", [] { Consent::SetLocalResult({}); }};
+}  // namespace
 
 }  // namespace Engine

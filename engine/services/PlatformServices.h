@@ -12,16 +12,23 @@ namespace Engine {
 
 class StorePage {
 public:
-    // Logs the configured page. A desktop has no store app to hand the link to, and opening a
-    // browser on it would only surprise the player.
+    // A desktop has no store app: where the platform can open addresses (a window) the store's
+    // web address goes to it, else the page is only logged.
     static void Open();
+    using Opener = std::function<bool(const std::string& url)>;
+    // The platform's way of opening an address; empty: none.
+    static void SetOpener(Opener opener);
 };
 
 class PlatformLanguage {
 public:
-    // The --lang name when given, else the locale's language (LC_ALL, LC_MESSAGES, LANG).
+    // The --lang language when given, else the locale's language (LC_ALL, LC_MESSAGES, LANG).
     static std::string Get();
-    static void SetOverride(std::string name);  // empty: back to the locale
+    // A language name ("French") or a locale code ("fr", "de_CH.UTF-8"); an unknown one gives
+    // English with a warning. Empty: back to the locale.
+    static void SetOverride(std::string name);
+    // The language a name or a locale code stands for, as SetOverride takes it.
+    static std::string Resolve(std::string_view name);
     // "fr_FR.UTF-8" -> "French"; "C", "POSIX" and no locale -> "English"; others -> "Unknown".
     static std::string FromLocale(std::string_view locale);
     // Every language name Get can give, in alphabetical order, "Unknown" last.

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 
 namespace Engine {
 namespace {
@@ -44,6 +45,7 @@ bool ServicesConfig::Parse(const JsonView& root, ServicesConfig& out) {
               OptionalString(root, "analyticsEndpoint", c.analyticsEndpoint) &&
               OptionalString(root, "networkTimeHost", c.networkTimeHost) &&
               OptionalString(root, "storePageUrl", c.storePageUrl) &&
+              OptionalString(root, "storeWebUrl", c.storeWebUrl) &&
               OptionalString(root, "remoteConfigSource", c.remoteConfigSource) &&
               (!root.Has("consent") || root.RequireEnum("consent", c.consent, kConsentKinds));
     if (!ok) return false;
@@ -77,5 +79,9 @@ const ServicesConfig& ServicesConfig::Current() {
 void ServicesConfig::SetCurrent(ServicesConfig config) {
     TheCurrent() = std::move(config);
 }
+
+namespace {
+const TestReset testReset{"Engine::ServicesConfig", [] { ServicesConfig::SetCurrent({}); }};
+}  // namespace
 
 }  // namespace Engine

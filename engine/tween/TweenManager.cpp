@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/tween/TweenRecords.h"
 
 namespace Engine {
@@ -255,5 +256,9 @@ void TweenManager::Reset() {
     // From inside a callback the records are still in use; the next update frees them.
     if (!r.updating && r.callbackDepth == 0) Sweep(false);
 }
+
+namespace {
+const TestReset testReset{"Engine::TweenManager", &TweenManager::Reset};
+}  // namespace
 
 }  // namespace Engine

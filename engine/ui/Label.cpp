@@ -6,6 +6,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/core/TestReset.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/TextRasterizer.h"
 #include "engine/render/DrawContext.h"
@@ -85,17 +86,24 @@ void Label::ResetForTests() {
     Cache() = TextCache{};
 }
 
-void Label::Rebuild(int pixelSize, float widthPixels) {
+namespace {
+const TestReset testReset{"Engine::Label", &Label::ResetForTests};
+}  // namespace
+
+void Label::Rebuild(int pixelSize, Vector2 boxPixels) {
     // Without colour tags the text renders white and takes its colour when drawn, so colour
     // changes and fades cost nothing.
     bool maybeColored = richText && text.find("<color=") != std::string::npos;
     Key key{text,
             pixelSize,
-            wordWrap ? static_cast<int>(std::lround(widthPixels)) : 0,
+            wordWrap || fitToBox ? static_cast<int>(std::lround(boxPixels.x)) : 0,
+            fitToBox ? static_cast<int>(std::lround(boxPixels.y)) : 0,
             maybeColored ? color.WithAlpha(1) : Color::white(),
             bold,
             wordWrap,
             richText,
+            fitToBox,
+            minFontScale,
             alignment};
     if (built_ && key == key_) return;
     key_ = key;
@@ -106,9 +114,19 @@ void Label::Rebuild(int pixelSize, float widthPixels) {
     tintable_ = !colored;
     if (tintable_)
         for (TextRun& run : runs) run.color = Color::white();
-    std::string cacheKey = key.text + '\x1f' + std::to_string(key.pixelSize) + '/' +
-                           std::to_string(key.widthPixels) + '/' + std::to_string(HorizontalOf(alignment)) +
-                           (bold ? "b" : "r") + (richText ? "t" : "p");
+    TextLayout::Fit fit{pixelSize, static_cast<float>(key.widthPixels), true};
+    if (fitToBox)
+        fit = TextLayout::FitBox(
+            runs, pixelSize, static_cast<int>(std::lround(pixelSize * minFontScale)),
+            {static_cast<float>(key.widthPixels), static_cast<float>(key.heightPixels)}, wordWrap,
+            [this](std::string_view s, int size) { return TextRasterizer::Measure(s, size, bold); },
+            [this](int size) { return TextRasterizer::LineHeight(size, bold); });
+    shownPixelSize_ = fit.pixelSize;
+    fits_ = fit.fits;
+    const int wrapWidth = static_cast<int>(std::lround(fit.wrapWidth));
+    std::string cacheKey = key.text + '\x1f' + std::to_string(fit.pixelSize) + '/' + std::to_string(wrapWidth) +
+                           '/' + std::to_string(HorizontalOf(alignment)) + (bold ? "b" : "r") +
+                           (richText ? "t" : "p");
     if (!tintable_) {
         char rgb[16];
         std::snprintf(rgb, sizeof rgb, "#%02X%02X%02X", static_cast<int>(color.r * 255 + 0.5f),
@@ -120,18 +138,38 @@ void Label::Rebuild(int pixelSize, float widthPixels) {
         textPixels_ = hit->size;
         return;
     }
-    auto measure = [&](std::string_view s) { return TextRasterizer::Measure(s, pixelSize, bold); };
-    auto lines = TextLayout::Wrap(runs, static_cast<float>(key.widthPixels), measure);
+    auto measure = [&](std::string_view s) { return TextRasterizer::Measure(s, fit.pixelSize, bold); };
+    auto lines = TextLayout::Wrap(runs, static_cast<float>(wrapWidth), measure);
     ++g_renderCount;
-    texture_ = TextRasterizer::Render(lines, pixelSize, bold, HorizontalOf(alignment), textPixels_);
+    texture_ = TextRasterizer::Render(lines, fit.pixelSize, bold, HorizontalOf(alignment), textPixels_);
     Cache().Put(cacheKey, {texture_, textPixels_});
 }
 
-Vector2 Label::PreferredSize() {
+void Label::Layout() {
     RectTransform* rt = rectTransform();
-    float scale = CanvasScale(gameObject());
-    Rebuild(std::max(1, static_cast<int>(std::lround(fontSize * scale))), rt ? rt->rect().width * scale : 0);
-    return textPixels_ / scale;
+    scale_ = CanvasScale(gameObject());
+    const Vector2 box = rt ? Vector2{rt->rect().width, rt->rect().height} * scale_ : Vector2{};
+    Rebuild(std::max(1, static_cast<int>(std::lround(fontSize * scale_))), box);
+}
+
+Vector2 Label::PreferredSize() {
+    Layout();
+    return textPixels_ / scale_;
+}
+
+float Label::ShownFontSize() const {
+    return shownPixelSize_ / scale_;
+}
+
+Rect Label::TextRect() const {
+    const RectTransform* rt = rectTransform();
+    if (!rt || !texture_) return {};
+    const Rect r = rt->rect();
+    const Vector2 size = textPixels_ / scale_;
+    const int h = HorizontalOf(alignment), v = VerticalOf(alignment);
+    const float x = h == 0 ? r.x : h == 1 ? r.x + (r.width - size.x) / 2 : r.x + r.width - size.x;
+    const float y = v == 0 ? r.y + r.height - size.y : v == 1 ? r.y + (r.height - size.y) / 2 : r.y;
+    return {x, y, size.x, size.y};
 }
 
 void Label::Draw(DrawContext& ctx) {
@@ -149,19 +187,14 @@ void Label::Draw(DrawContext& ctx) {
     }
     Vector2 screen = ctx.screenSize();
     // Unwrapped text may run past its rectangle: allow a screen's width of slack sideways.
-    float slack = wordWrap ? 0 : screen.x;
+    float slack = wordWrap || fitToBox ? 0 : screen.x;
     if (hi.x < -slack || lo.x > screen.x + slack || hi.y < 0 || lo.y > screen.y) return;
 
-    float scale = CanvasScale(gameObject());
-    Rebuild(std::max(1, static_cast<int>(std::lround(fontSize * scale))), r.width * scale);
+    Layout();
     if (!texture_) return;
-    Vector2 size = textPixels_ / scale;
-    int h = HorizontalOf(alignment), v = VerticalOf(alignment);
-    float x = h == 0 ? r.x : h == 1 ? r.x + (r.width - size.x) / 2 : r.x + r.width - size.x;
-    float y = v == 0 ? r.y + r.height - size.y : v == 1 ? r.y + (r.height - size.y) / 2 : r.y;
     Color c = tintable_ ? color : Color::white().WithAlpha(color.a);
     c.a *= ctx.alpha;
-    ctx.DrawRect(m, {x, y, size.x, size.y}, texture_.get(), {0, 0, 1, 1}, c);
+    ctx.DrawRect(m, TextRect(), texture_.get(), {0, 0, 1, 1}, c);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/ui/TextLayout.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -76,6 +77,15 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
             i = j;
         }
     }
+    // A space between a word and punctuation that belongs to it does not break.
+    auto closing = [](const std::string& w) {
+        return !w.empty() && w.find_first_not_of("!?:;%)\xC2\xBB") == std::string::npos;
+    };
+    auto opening = [](const std::string& w) { return w.ends_with("\xC2\xAB"); };
+    for (size_t k = 1; k + 1 < tokens.size(); ++k)
+        if (tokens[k].kind == Token::Space && tokens[k - 1].kind == Token::Word &&
+            tokens[k + 1].kind == Token::Word && (closing(tokens[k + 1].text) || opening(tokens[k - 1].text)))
+            tokens[k].kind = Token::Word;
     return tokens;
 }
 }  // namespace
@@ -114,7 +124,8 @@ std::vector<TextRun> ParseRich(std::string_view text, Color base, bool* colored)
 }
 
 std::vector<std::vector<TextRun>> Wrap(const std::vector<TextRun>& runs, float maxWidth,
-                                       const Measure& measure) {
+                                       const Measure& measure, bool* brokeWord) {
+    if (brokeWord) *brokeWord = false;
     std::vector<std::vector<TextRun>> lines(1);
     float width = 0;
     std::vector<const Token*> pendingSpaces;
@@ -158,6 +169,7 @@ std::vector<std::vector<TextRun>> Wrap(const std::vector<TextRun>& runs, float m
                 continue;
             }
             // Too long for any line: break between characters.
+            if (brokeWord) *brokeWord = true;
             std::string_view s = piece.text;
             if (!lines.back().empty() && width + measure(s.substr(0, Utf8Length(s, 0))) > maxWidth) newLine();
             size_t start = 0;
@@ -173,6 +185,35 @@ std::vector<std::vector<TextRun>> Wrap(const std::vector<TextRun>& runs, float m
         t = last;
     }
     return lines;
+}
+
+Fit FitBox(const std::vector<TextRun>& runs, int pixelSize, int minPixelSize, Vector2 box, bool wrap,
+           const SizedMeasure& measure, const LineHeight& lineHeight) {
+    minPixelSize = std::clamp(minPixelSize, 1, pixelSize);
+    if (box.x <= 0) return {pixelSize, 0, true};
+    constexpr float kTolerance = 0.5f;
+    auto fitsAt = [&](int size, float wrapWidth) {
+        const Measure at = [&](std::string_view s) { return measure(s, size); };
+        bool broke = false;
+        const auto lines = Wrap(runs, wrapWidth, at, &broke);
+        if (broke) return false;
+        for (const auto& line : lines) {
+            float width = 0;
+            for (const TextRun& run : line) width += at(run.text);
+            if (width > box.x + kTolerance) return false;
+        }
+        return box.y <= 0 || lines.size() * lineHeight(size) <= box.y + kTolerance;
+    };
+    std::vector<int> sizes;
+    const int step = std::max(1, pixelSize / 20);
+    for (int size = pixelSize; size > minPixelSize; size -= step) sizes.push_back(size);
+    sizes.push_back(minPixelSize);
+    for (int size : sizes)
+        if (fitsAt(size, 0)) return {size, 0, true};
+    if (wrap)
+        for (int size : sizes)
+            if (fitsAt(size, box.x)) return {size, box.x, true};
+    return {minPixelSize, wrap ? box.x : 0, false};
 }
 
 }  // namespace Engine::TextLayout

@@ -22,7 +22,7 @@ namespace {
 Node* BuildLoadingOverlay(SceneContext& context) {
     UiBuilder b{context.scene};
     GameObject* root = b.Stretched("ads.loading", context.topCanvas);
-    b.Picture(root, nullptr, Color(0, 0, 0, 0.45f), true);
+    b.Picture(root, nullptr, Palette::kDimmer, true);
 
     GameObject* icon = b.Object("icon", root, {0.5f, 0.5f}, {0, 60}, {160, 160});
     b.Picture(icon, "emoji:1F504");

@@ -1,5 +1,6 @@
 #include "src/ads/AnalyticsController.h"
 
+#include "engine/core/TestReset.h"
 #include "engine/services/Analytics.h"
 
 namespace {
@@ -207,3 +208,7 @@ void AnalyticsController::ResetForTests() {
     priorityLevel = AnalyticsPriorityLevel::Level3;
     whitelistCountries.clear();
 }
+
+namespace {
+const Engine::TestReset testReset{"AnalyticsController", &AnalyticsController::ResetForTests};
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "engine/core/TestReset.h"
+
 namespace {
 
 // Every value as the program starts (the header's defaults are initialised before this).
@@ -23,3 +25,7 @@ const auto defaults = std::apply([](const auto&... value) { return std::make_tup
 void LiveOpsConfig::ResetForTests() {
     Values() = defaults;
 }
+
+namespace {
+const Engine::TestReset testReset{"LiveOpsConfig", &LiveOpsConfig::ResetForTests};
+}  // namespace

@@ -1,7 +1,5 @@
 #include "src/core/ApplicationManager.h"
 
-#include "engine/input/Input.h"
-
 #include <exception>
 #include <initializer_list>
 #include <string>
@@ -9,10 +7,13 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "src/ads/AdManager.h"
 #include "src/ads/AnalyticsServices.h"
+#include "src/collection/TaskManager.h"
 #include "src/core/Events.h"
 #include "src/core/LoadingScreen.h"
 #include "src/core/Screen.h"
@@ -84,7 +85,7 @@ void ApplicationManager::Initialize() {
     SoundsManager::Initialize();
     if (sounds) sounds->Subscribe();
     DataManager::Initialize();
-    // Tasks: TaskManager::Initialize().
+    TaskManager::Initialize();
     for (Screens::Screen* screen : screens) screen->Subscribe();
     if (mainCamera) mainCamera->Initialize();
     // Mini-game progress and boards: MiniGameManager::Initialize().
@@ -126,5 +127,10 @@ void ApplicationManager::ResetForTests() {
     instance = nullptr;
     isSandbox = false;
 }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::Managers::ApplicationManager",
+                                  &ApplicationManager::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin::Managers

@@ -1,70 +1,13 @@
 #include "src/core/Events.h"
 
-#include <iterator>
-
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 
 namespace Tavorin {
 namespace {
-EventBase* const kAll[] = {
-    &Events::ApplicationStarted,
-    &Events::ButtonDown,
-    &Events::ButtonUp,
-    &Events::ButtonClicked,
-    &Events::BottleSelected,
-    &Events::BottleDeSelected,
-    &Events::BottleStartScale,
-    &Events::NewCellCreated,
-    &Events::CreatorState,
-    &Events::CreatorDone,
-    &Events::MergeState,
-    &Events::FinishState,
-    &Events::RoomState,
-    &Events::MiniGameState,
-    &Events::FullLiquid,
-    &Events::PartAdded,
-    &Events::CreateFailed,
-    &Events::GoToAnimal,
-    &Events::UserButtonClick,
-    &Events::ButtonActive,
-    &Events::DecorOneItem,
-    &Events::DecorThreeItems,
-    &Events::AnimalInfoShowed,
-    &Events::PlaySound,
-    &Events::StopSound,
-    &Events::MusicChangeState,
-    &Events::StateChanged,
-    &Events::ApplicationUpdated,
-    &Events::MiniGameWin,
-    &Events::ClaimFormula,
-    &Events::ResetBoardGame,
-    &Events::RewardedVideoDisplayed,
-    &Events::RewardedVideoHidden,
-    &Events::CellCreated,
-    &Events::MergeTutorialFinished,
-    &Events::FormulaUnlocked,
-    &Events::AnimalSelected,
-    &Events::CloseOutfitPopup,
-    &Events::InterstitialShowed,
-    &Events::InterstitialClosed,
-    &Events::DecorItem,
-    &Events::FormulaItemClicked,
-    &Events::ReloadAnimalBook,
-    &Events::ShowCollectAnimalPopup,
-    &Events::ShowMergePopupInBook,
-    &Events::CorrectFormula,
-    &Events::AnimalBookShowed,
-    &Events::AnimalBookClosed,
-    &Events::LiquidChanged,
-    &Events::NextBottleTutorial,
-    &Events::CloseFormulaPanel,
-    &Events::ShowTutorialMask,
-    &Events::CloseTutorialMask,
-    &Events::RefreshRoom,
-    &Events::DailyRewardReceived,
-    &Events::CreateCell,
-};
-static_assert(std::size(kAll) == 56);
+#define TAVORIN_EVENT_ADDRESS(Name, Params, Args) &Events::Name,
+EventBase* const kAll[] = {TAVORIN_EVENTS(TAVORIN_EVENT_ADDRESS)};
+#undef TAVORIN_EVENT_ADDRESS
 }  // namespace
 
 std::span<EventBase* const> Events::All() {
@@ -74,6 +17,10 @@ std::span<EventBase* const> Events::All() {
 void Events::ResetForTests() {
     for (EventBase* event : kAll) event->Clear();
 }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::Events", &Events::ResetForTests};
+}  // namespace
 
 #ifdef TAVORIN_DEBUG
 void Events::ReportHandlersLeftBy(const Engine::Object* object) {

@@ -1,5 +1,6 @@
 #include "src/core/StatesManager.h"
 
+#include "engine/core/TestReset.h"
 #include "src/core/Events.h"
 
 namespace Tavorin::Managers {
@@ -52,5 +53,9 @@ void StatesManager::ResetForTests() {
     currentState = State::None;
     previousState = State::None;
 }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::Managers::StatesManager", &StatesManager::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin::Managers

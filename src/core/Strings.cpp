@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TestReset.h"
 #include "engine/services/PlatformServices.h"
 #include "src/core/SplitText.h"
 
@@ -122,5 +123,9 @@ void Strings::ResetForTests() {
     strings.Reset();
     translations.clear();
 }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::Strings", &Strings::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin

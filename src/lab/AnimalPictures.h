@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "src/core/Palette.h"
 #include "src/lab/LabTypes.h"
 
 namespace Engine {
@@ -30,7 +31,7 @@ public:
     static const Species& Of(AnimalType type);
 
     static constexpr std::string_view kCrown = "emoji:1F451";
-    static constexpr Engine::Color kSilhouette = Engine::Color::Hex(0x9E9E9E);
+    static constexpr Engine::Color kSilhouette = Palette::kSilhouette;
 
     // The sprite `base` tinted (multiplied) by `tint`, with `badge` in its lower right corner and
     // `crown` on top; `base` itself when the tint is white and neither extra is given. Null when

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "src/core/Palette.h"
 #include "src/lab/AnimalPictures.h"
 #include "src/lab/FormulaData.h"
 #include "src/lab/LevelData.h"
@@ -30,17 +31,18 @@ struct Stage {
     float size;
 };
 
-// The early stages in growing order; cells grow from stage to stage.
+// The early stages in growing order; each stage is a sixth larger than the one before, so that
+// they read apart at a glance (the smallest about 90 pixels wide at 750 x 1334, where a stage unit is 82 pixels).
 constexpr std::array<Stage, 6> kStages{{
-    {"stage:bubble", "emoji:1FAE7", 0.32f},
-    {"stage:microbe", "emoji:1F9A0", 0.36f},
-    {"stage:petri", "emoji:1F9EB", 0.40f},
-    {"stage:dna", "emoji:1F9EC", 0.44f},
-    {"stage:egg", "emoji:1F95A", 0.48f},
-    {"stage:hatching", "emoji:1F423", 0.52f},
+    {"stage:bubble", "emoji:1FAE7", 0.55f},
+    {"stage:microbe", "emoji:1F9A0", 0.63f},
+    {"stage:petri", "emoji:1F9EB", 0.72f},
+    {"stage:dna", "emoji:1F9EC", 0.81f},
+    {"stage:egg", "emoji:1F95A", 0.90f},
+    {"stage:hatching", "emoji:1F423", 1.00f},
 }};
 // The baby face, the last stage of every tree.
-constexpr float kFaceSize = 0.6f;
+constexpr float kFaceSize = 1.12f;
 
 // Seconds of the growth clip, the first clip of a growth animation.
 constexpr float kGrowthLength = 1.6f;
@@ -92,7 +94,7 @@ Engine::Prefab GrowthPrefab(std::string name, std::string picture, bool sparkles
         GameObject* bg = scene.CreateObject("bg", root);
         auto* glow = bg->AddComponent<Engine::SpriteRenderer>();
         glow->sprite = LabContent::Glow();
-        glow->color = Color::Hex(0xFFF3C4).WithAlpha(0.85f);
+        glow->color = Palette::kWarmGlow.WithAlpha(0.85f);
         glow->SetSize({2, 2});
         glow->sortingOrder = 1;
         if (sparkles) {
@@ -136,7 +138,7 @@ GameObject* BuildLabCell(Scene& scene, GameObject* parent) {
     glow->rectTransform()->SetSize({240, 240});
     auto* glowImage = glow->AddComponent<Engine::Image>();
     glowImage->sprite = LabContent::Glow();
-    glowImage->color = Color::Hex(0xB9F6CA).WithAlpha(0.9f);
+    glowImage->color = Palette::kCellGlow.WithAlpha(0.9f);
     glowImage->raycastTarget = false;
     GameObject* cell = UiPicture(scene, "cell", root, "emoji:1F9A0", 150);
     auto* breathe = cell->AddComponent<Engine::ClipAnimation>();

@@ -12,6 +12,7 @@
 #include "src/core/Button.h"
 #include "src/core/SceneContext.h"
 #include "src/core/Strings.h"
+#include "src/core/UiBuilder.h"
 #include "src/lab/Bottle.h"
 #include "src/lab/BottleButton.h"
 #include "src/lab/BottleManager.h"
@@ -21,17 +22,16 @@
 #include "src/lab/FormulaPanel.h"
 #include "src/lab/LabContent.h"
 #include "src/lab/LabSceneParts.h"
+#include "src/lab/Traits.h"
 #include "src/lab/MainBottle.h"
 #include "src/lab/RowLayout.h"
 
 namespace Tavorin {
 
-using Data::LabBuilder;
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 using Engine::Vector3;
-namespace Look = Data::LabLook;
 
 namespace {
 
@@ -70,19 +70,12 @@ float FlaskY(float pixels, float height) {
     return (pixels - kFlaskHeight / 2) / kFlaskHeight * height;
 }
 
-const Engine::Sprite* Background() {
-    constexpr int kHeight = 64;
-    return Engine::Sprites::Generate("lab-background", 4, kHeight, [](int, int y) {
-        return Color::Lerp(Color::Hex(0xF4F8FF), Color::Hex(0xDCEBFF), (y + 0.5f) / kHeight);
-    });
-}
-
 void Attention(GameObject* object, float amount) {
     auto* clip = object->AddComponent<Engine::ClipAnimation>();
     clip->AddClip("attention", Engine::ClipShape::Pulse, 0.9f, true, amount);
 }
 
-Engine::Image* Liquid(LabBuilder& b, GameObject* object, Color color, int origin, float amount) {
+Engine::Image* Liquid(UiBuilder& b, GameObject* object, Color color, int origin, float amount) {
     Engine::Image* image = b.Picture(object, "flask-fill", color);
     image->type = Engine::Image::Type::Filled;
     image->fillMethod = Engine::Image::FillMethod::Vertical;
@@ -92,18 +85,19 @@ Engine::Image* Liquid(LabBuilder& b, GameObject* object, Color color, int origin
 }
 
 struct Builder {
-    LabBuilder& b;
+    UiBuilder& b;
     Screens::BottleScreen* screen = nullptr;
     GameObject* root = nullptr;
 
     void TopRow() {
-        GameObject* back = b.Panel("garden.button", root, {0, 1}, {Look::kMargin + 50, kTopRowY}, {100, 100});
+        GameObject* back = b.Panel("garden.button", root, {0, 1}, {Layout::kMargin + 50, kTopRowY}, {100, 100},
+                                    {0.5f, 0.5f}, Palette::kPanel, UiBuilder::PanelHits::Root);
         b.Picture(b.Object("icon", back, {0.5f, 0.5f}, {0, 0}, {64, 64}), "emoji:1F3E1");
         screen->backButton = b.PressButton(back);
         screen->backButton->pointerClick.Add([s = screen] { s->OnBackButtonClicked(); });
 
-        GameObject* formula = b.Panel("button.formula", root, {1, 1}, {-Look::kMargin - 52, kTopRowY},
-                                      {104, 104}, Look::kMainButton);
+        GameObject* formula = b.Panel("button.formula", root, {1, 1}, {-Layout::kMargin - 52, kTopRowY},
+                                      {104, 104}, {0.5f, 0.5f}, Palette::kMainButton, UiBuilder::PanelHits::Root);
         b.OffCover(formula, {104, 104});
         b.Picture(b.Object("icon", formula, {0.5f, 0.5f}, {0, 0}, {70, 70}), "emoji:1F9EA");
         screen->formulaNotifi = AsNode(b.Dot("notifi", formula));
@@ -112,14 +106,14 @@ struct Builder {
         screen->formulaButton->pointerClick.Add([s = screen] { s->OnFormulaButtonClicked(); });
 
         GameObject* badge =
-            b.Panel("selected.formula", root, {1, 1}, {-Look::kMargin - 104 - 16 - 48, kTopRowY}, {96, 96});
-        screen->selectedFormulaItem = Data::BuildBadgeItem(b, badge);
+            b.Panel("selected.formula", root, {1, 1}, {-Layout::kMargin - 104 - 16 - 48, kTopRowY}, {96, 96});
+        screen->selectedFormulaItem = BuildBadgeItem(b, badge);
     }
 
     void Guide() {
         GameObject* guide = b.Panel("guide", root, {0.5f, 1}, {0, kGuideY}, {620, 96});
         screen->guideFormula = AsNode(guide);
-        screen->guideFormulaItem = Data::BuildGuideItem(b, guide);
+        screen->guideFormulaItem = BuildGuideItem(b, guide);
     }
 
     void Slots() {
@@ -132,14 +126,14 @@ struct Builder {
             screen->parts.push_back(AsNode(part));
             if (i == 3) break;
             GameObject* plus = b.Object("plus." + std::to_string(i), slots, {0.5f, 0.5f}, {0, 3}, {32, 72});
-            b.Words(plus, "+", 44, true, Look::kSubtleText);
+            b.Words(plus, "+", 44, true, Palette::kSubtleText);
             screen->pluses.push_back(AsNode(plus));
         }
-        for (const Look::Trait& trait : Look::kTraits)
+        for (const Trait& trait : kTraits)
             screen->partDatas.push_back({trait.bottle, Engine::Sprites::Get(trait.symbol)});
     }
 
-    Entities::Bottle* Bottle(GameObject* parent, const Look::Trait& trait, int column) {
+    Entities::Bottle* Bottle(GameObject* parent, const Trait& trait, int column) {
         GameObject* object = b.Object(std::string("bottle.") + trait.name, parent, {0.5f, 0},
                                       {kColumns[column], kBottlesY}, kBottleSize);
         const Color liquid = trait.color.WithAlpha(Entities::Bottle::kLiquidAlpha);
@@ -148,7 +142,7 @@ struct Builder {
         GameObject* solid = b.Stretched("solid", object);
         Liquid(b, solid, liquid, Engine::Image::OriginTop, 0.5f);
         solid->SetActive(false);
-        b.Picture(b.Stretched("glass", object), "flask", Look::kGlass);
+        b.Picture(b.Stretched("glass", object), "flask", Palette::kGlass);
         b.Picture(
             b.Object("symbol", object, {0.5f, 0.5f}, {0, FlaskY(kFlaskBodyCentre, kBottleSize.y)}, {50, 50}),
             trait.symbol);
@@ -163,15 +157,16 @@ struct Builder {
         return object->AddComponent<Entities::Bottle>(settings);
     }
 
-    Screens::Elements::BottleButton* PourButton(GameObject* parent, const Look::Trait& trait, int column) {
+    Screens::Elements::BottleButton* PourButton(GameObject* parent, const Trait& trait, int column) {
         GameObject* object = b.Panel(std::string("button.") + trait.buttonName, parent, {0.5f, 0},
-                                     {kColumns[column], kButtonsY}, kButtonSize, trait.color);
+                                     {kColumns[column], kButtonsY}, kButtonSize, {0.5f, 0.5f}, trait.color,
+                                     UiBuilder::PanelHits::Root);
         b.Picture(b.Object("symbol", object, {0.5f, 0.5f}, {0, 18}, {62, 62}), trait.symbol);
         b.Words(b.Object("text", object, {0.5f, 0.5f}, {0, -36}, {kButtonSize.x - 12, 40}),
-                Strings::Get(trait.labelKey), 28, true, Look::kText);
+                Strings::Get(trait.labelKey), 28, true, Palette::kText);
         Attention(object, 0.1f);
         auto* button = object->AddComponent<Screens::Elements::BottleButton>(trait.bottle);
-        LabBuilder::PressFeedback(button);
+        UiBuilder::PressFeedback(button);
         return button;
     }
 
@@ -212,7 +207,7 @@ struct Builder {
         focus->lifetime = 1.4f;
         focus->startSpeed = {10, 30};
         focus->startSize = 130;
-        focus->startColor = Color::Hex(0xFFF3C4).WithAlpha(0.7f);
+        focus->startColor = Palette::kWarmGlow.WithAlpha(0.7f);
 
         Engine::ParticleSystem* bubbles = Particles("bubbles", object, {0, bodyY - 70});
         bubbles->loop = true;
@@ -228,10 +223,10 @@ struct Builder {
         auto* cell = cellObject->AddComponent<Entities::CreatedCell>();
         cell->cellParent = cellObject;
 
-        b.Picture(b.Stretched("glass", object), "flask", Look::kGlass);
+        b.Picture(b.Stretched("glass", object), "flask", Palette::kGlass);
         GameObject* line =
             b.Object("line", object, {0.5f, 0.5f}, {0, FlaskY(kFlaskFullMark, kMainSize.y)}, {96, 8});
-        b.Picture(line, "rounded-box", Color::Hex(0xFF5A5F));
+        b.Picture(line, "rounded-box", Palette::kFullMark);
 
         Engine::ParticleSystem* buff = Particles("buff", object, {0, bodyY});
         buff->sprite = Engine::Sprites::Get("emoji:2728");
@@ -260,10 +255,10 @@ struct Builder {
         GameObject* group = b.Stretched("bottles", part);
         screen->bottles = AsNode(group);
         std::vector<Entities::Bottle*> bottles;
-        for (size_t i = 0; i < Look::kTraits.size(); ++i)
-            bottles.push_back(Bottle(group, Look::kTraits[i], static_cast<int>(i)));
-        for (size_t i = 0; i < Look::kTraits.size(); ++i)
-            screen->bottleButtons.push_back(PourButton(group, Look::kTraits[i], static_cast<int>(i)));
+        for (size_t i = 0; i < kTraits.size(); ++i)
+            bottles.push_back(Bottle(group, kTraits[i], static_cast<int>(i)));
+        for (size_t i = 0; i < kTraits.size(); ++i)
+            screen->bottleButtons.push_back(PourButton(group, kTraits[i], static_cast<int>(i)));
 
         GameObject* streamObject = b.Object("stream", part, {0.5f, 0}, {-4, kPourPose.y - 29}, {0, 0});
         auto* stream = streamObject->AddComponent<Engine::ParticleSystem>();
@@ -289,8 +284,8 @@ struct Builder {
 
     void Complete() {
         GameObject* complete = b.Panel("complete", root, {0.5f, 0}, {0, 330}, {560, 120});
-        b.Words(b.Object("text", complete, {0.5f, 0.5f}, {0, 0}, {400, 70}), Strings::Get("LAB_CELL_CREATED"),
-                44, true, Look::kText);
+        b.Words(b.Object("text", complete, {0.5f, 0.5f}, {0, 0}, {384, 104}), Strings::Get("LAB_CELL_CREATED"),
+                44, true, Palette::kText);
         b.Picture(b.Object("sparkle.left", complete, {0, 0.5f}, {56, 0}, {64, 64}), "emoji:2728");
         b.Picture(b.Object("sparkle.right", complete, {1, 0.5f}, {-56, 0}, {64, 64}), "emoji:2728");
         b.Pointer("pointer", complete, {0.5f, 0}, {0, -62}, 180);
@@ -304,9 +299,9 @@ struct Builder {
         group->alpha = 0;
         group->blocksRaycasts = false;
         b.Picture(b.Object("shadow", banner, {0.5f, 0.5f}, {0, -6}, {620, 120}), "rounded-panel",
-                  Look::kShadow);
+                  Palette::kShadow);
         b.Picture(b.Object("face", banner, {0.5f, 0.5f}, {0, 0}, {620, 120}), "rounded-panel",
-                  Look::kWarning);
+                  Palette::kWarning);
         b.Words(b.Object("text", banner, {0.5f, 0.5f}, {0, 0}, {580, 120}), Strings::Get("LAB_WRONG_MIX"), 38,
                 true, Color::white());
         banner->SetActive(false);
@@ -314,8 +309,8 @@ struct Builder {
     }
 
     void GrowCellButton() {
-        Button* grow = b.TextButton("next.button", root, {0.5f, 0}, {0, kGrowY}, kGrowSize, Look::kMainButton,
-                                    Strings::Get("GROW_CELL"), 40);
+        Button* grow = b.TextButton(b.Object("next.button", root, {0.5f, 0}, {0, kGrowY}, kGrowSize),
+                                    Strings::Get("GROW_CELL"), 40, Palette::kMain);
         b.OffCover(grow->gameObject(), kGrowSize);
         Attention(grow->gameObject(), 0.06f);
         grow->pointerClick.Add([s = screen] { s->OnNextButtonClick(); });
@@ -326,10 +321,10 @@ struct Builder {
         GameObject* hint = b.Stretched("tutorial.choose.formula", root);
         b.Picture(hint, "white-square", Color(0, 0, 0, 0.35f), true);
         GameObject* bubble =
-            b.Panel("bubble", hint, {1, 1}, {-Look::kMargin - 230, kGuideY - 132}, {460, 100});
+            b.Panel("bubble", hint, {1, 1}, {-Layout::kMargin - 230, kGuideY - 132}, {460, 100});
         b.Words(b.Object("text", bubble, {0.5f, 0.5f}, {0, 0}, {420, 100}),
-                Strings::Get("LAB_CHOOSE_FORMULA"), 30, true, Look::kText);
-        b.Pointer("pointer", hint, {1, 1}, {-Look::kMargin - 52, kTopRowY - 84}, 0);
+                Strings::Get("LAB_CHOOSE_FORMULA"), 30, true, Palette::kText);
+        b.Pointer("pointer", hint, {1, 1}, {-Layout::kMargin - 52, kTopRowY - 84}, 0);
         auto* close = hint->AddComponent<Button>();
         close->pointerClick.Add([s = screen] { s->OnCloseTutorialChooseFormula(); });
         hint->SetActive(false);
@@ -340,10 +335,10 @@ struct Builder {
 }  // namespace
 
 void BuildLabScene(SceneContext& context) {
-    LabBuilder b{context.scene};
+    UiBuilder b{context.scene};
     GameObject* root = b.Stretched("bottle.select", context.uiCanvas);
     root->SetActive(false);
-    b.Picture(b.Stretched("background", root), Background(), Color::white(), true);
+    b.Picture(b.Stretched("background", root), UiBuilder::LabBackground(), Color::white(), true);
     auto* screen = root->AddComponent<Screens::BottleScreen>();
 
     Builder builder{b, screen, root};
@@ -356,7 +351,7 @@ void BuildLabScene(SceneContext& context) {
     builder.GrowCellButton();
     builder.ChooseFormulaHint();
 
-    const Data::FormulaPanelParts panel = Data::BuildFormulaPanel(b, context.uiCanvas);
+    const FormulaPanelParts panel = BuildFormulaPanel(b, context.uiCanvas);
     screen->formulaPanel = panel.panel;
     screen->unlockPopup = panel.popup;
     panel.closeButton->pointerClick.Add([screen] { screen->CloseFormulaPanel(); });

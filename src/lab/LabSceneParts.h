@@ -1,10 +1,12 @@
 #pragma once
 // The pieces the laboratory's scene builder puts together (see LabScene.h for the object paths).
-#include "src/lab/LabBuilder.h"
-
+namespace Engine {
+class GameObject;
+}
 namespace Tavorin {
 class Button;
-}
+struct UiBuilder;
+}  // namespace Tavorin
 namespace Tavorin::Entities {
 class FormulaPanel;
 }
@@ -15,7 +17,7 @@ namespace Tavorin::Screens::Elements {
 class FormulaItem;
 }
 
-namespace Tavorin::Data {
+namespace Tavorin {
 
 // The prefab of a formula panel item.
 inline constexpr const char* kFormulaItemPrefab = "formula.item";
@@ -29,11 +31,11 @@ struct FormulaPanelParts {
 };
 
 // "panel.formula" and "unlock.legend" under `canvas`, both hidden; registers the item prefab.
-FormulaPanelParts BuildFormulaPanel(LabBuilder& b, Engine::GameObject* canvas);
+FormulaPanelParts BuildFormulaPanel(UiBuilder& b, Engine::GameObject* canvas);
 
 // The laboratory's two items: the recipe guide (picture, "=", the recipe) and the picture beside
 // the formula button.
-Screens::Elements::FormulaItem* BuildGuideItem(LabBuilder& b, Engine::GameObject* card);
-Screens::Elements::FormulaItem* BuildBadgeItem(LabBuilder& b, Engine::GameObject* badge);
+Screens::Elements::FormulaItem* BuildGuideItem(UiBuilder& b, Engine::GameObject* card);
+Screens::Elements::FormulaItem* BuildBadgeItem(UiBuilder& b, Engine::GameObject* badge);
 
-}  // namespace Tavorin::Data
+}  // namespace Tavorin

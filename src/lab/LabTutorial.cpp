@@ -1,5 +1,6 @@
 #include "src/lab/LabTutorial.h"
 
+#include "engine/core/TestReset.h"
 #include "src/ads/LiveOpsConfig.h"
 
 namespace Tavorin::Data {
@@ -12,5 +13,9 @@ bool LabTutorial::IsTutorialEnabled() {
 void LabTutorial::ResetForTests() {
     tutorialsSwitch = kUnread;
 }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::Data::LabTutorial", &LabTutorial::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin::Data

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Sprite.h"
 #include "src/lab/LabContent.h"
@@ -93,5 +94,9 @@ void LevelManager::ResetForTests() {
     currentLevelName.clear();
     lockAnimalSprite = nullptr;
 }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::Managers::LevelManager", &LevelManager::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin::Managers

@@ -10,10 +10,11 @@
 #include "src/core/SceneContext.h"
 #include "src/core/Strings.h"
 #include "src/merge/CoinEffectManager.h"
+#include "src/merge/CompleteScene.h"
 #include "src/merge/CompleteScreen.h"
 #include "src/merge/FlyCoin.h"
 #include "src/merge/FunFactPanel.h"
-#include "src/merge/MergeSceneKit.h"
+#include "src/core/UiBuilder.h"
 #include "src/merge/ParticleEffect.h"
 
 namespace Tavorin {
@@ -22,7 +23,6 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 using Screens::CompleteScreen;
-namespace Look = MergeLook;
 
 namespace {
 
@@ -35,13 +35,13 @@ constexpr float kZoneLimits[] = {30, -15, -52};
 Color ZoneColor(int reward) {
     switch (reward) {
         case 400:
-            return Look::kGreen;
+            return Palette::kNormal;
         case 600:
-            return Look::kBlue;
+            return Palette::kRare;
         case 800:
-            return Look::kAmber;
+            return Palette::kLegendary;
         default:
-            return Color::Hex(0xFF6B3F);
+            return Palette::kStrength;
     }
 }
 
@@ -75,12 +75,12 @@ const Engine::Sprite* Needle() {
     return Engine::Sprites::Generate("merge-needle", w, h, [](int x, int y) {
         const float half = 11 * (1 - 0.75f * (y + 0.5f) / h);
         const float coverage = std::clamp(half - std::fabs(x + 0.5f - w / 2.0f) + 0.5f, 0.0f, 1.0f);
-        return Look::kText.WithAlpha(coverage);
+        return Palette::kText.WithAlpha(coverage);
     });
 }
 
 // The dial with its zone amounts and the needle.
-void BuildNeedle(MergeSceneKit& kit, GameObject* parent, Screens::CompleteScreen* screen) {
+void BuildNeedle(UiBuilder& kit, GameObject* parent, Screens::CompleteScreen* screen) {
     GameObject* dial =
         kit.Object("dial", parent, {0.5f, 1}, {0, -310}, {2 * kDialRadius, kDialRadius}, {0.5f, 0});
     kit.Picture(dial, Dial());
@@ -98,24 +98,24 @@ void BuildNeedle(MergeSceneKit& kit, GameObject* parent, Screens::CompleteScreen
     GameObject* arrow = kit.Object("arrow", dial, {0.5f, 0}, {0, 0}, {24, 200}, {0.5f, 0.06f});
     kit.Picture(arrow, Needle());
     screen->arrow = arrow->AddComponent<Node>();
-    kit.Picture(kit.Object("hub", dial, {0.5f, 0}, {0, 0}, {48, 48}), "circle", Look::kText);
+    kit.Picture(kit.Object("hub", dial, {0.5f, 0}, {0, 0}, {48, 48}), "circle", Palette::kText);
     // A steady swing from 400 to 1000 and back; the narrow 1000 zone comes round least often.
     screen->curve.keys = {{0, 1}, {1, -1}, {2, 1}};
 }
 
-void BuildReward(MergeSceneKit& kit, GameObject* screenObject, Screens::CompleteScreen* screen) {
+void BuildReward(UiBuilder& kit, GameObject* screenObject, Screens::CompleteScreen* screen) {
     GameObject* content =
         kit.Panel("rewarded.content", screenObject, {0.5f, 0}, {0, 40}, {686, 500}, {0.5f, 0});
     screen->rewardContent = content->AddComponent<Node>();
 
     GameObject* collect = kit.Object("collect", content, {0.5f, 1}, {0, -24}, {620, 56}, {0.5f, 1});
-    kit.Words(collect, "", 32, true, Look::kText);
+    kit.Words(collect, "", 32, true, Palette::kText);
     screen->collectText = collect->AddComponent<Text>();
     screen->collectText->SetText("{0}");
     BuildNeedle(kit, content, screen);
 
     GameObject* video = kit.Object("button.rewarded", content, {0, 0}, {32, 36}, {340, 110}, {0, 0});
-    screen->buttonReward = kit.RoundedButton(video, Look::kMainButton, Look::kMainPressed);
+    screen->buttonReward = kit.RoundedButton(video, Palette::kMain);
     screen->buttonReward->pointerClick.Add([screen] { screen->OnClaimx3ButtonClicked(); });
     kit.Picture(kit.Object("video", video, {0, 0.5f}, {48, 0}, {60, 60}), "emoji:1F4FA");
     GameObject* amount = kit.Object("amount", video, {0.5f, 0.5f}, {4, 0}, {160, 90});
@@ -126,15 +126,15 @@ void BuildReward(MergeSceneKit& kit, GameObject* screenObject, Screens::Complete
     GameObject* claim = kit.Object("button.claim", content, {1, 0}, {-32, 36}, {250, 110}, {1, 0});
     screen->buttonClaim = kit.TextButton(
         claim, Strings::Get("CLAIM") + " " + std::to_string(Screens::CompleteScreen::kPlainReward), 30,
-        Look::kSecondaryButton, Look::kSecondaryPressed);
+        Palette::kSecondary);
     screen->buttonClaim->pointerClick.Add([screen] { screen->OnDoneButtonClicked(); });
 }
 
 // One rating button and its burst of the same picture.
-Button* RateButton(MergeSceneKit& kit, GameObject* frame, const char* name, const char* sprite, float x,
+Button* RateButton(UiBuilder& kit, GameObject* frame, const char* name, const char* sprite, float x,
                    ParticleEffect** particle) {
-    GameObject* object = kit.Object(name, frame, {0, 0.5f}, {x, 0}, {Look::kTouch, Look::kTouch});
-    Button* button = kit.IconButton(object, sprite, 60, Color::Hex(0xEEF4FC));
+    GameObject* object = kit.Object(name, frame, {0, 0.5f}, {x, 0}, {Layout::kTouch, Layout::kTouch});
+    Button* button = kit.IconButton(object, sprite, 60, Palette::kRoundButton);
     GameObject* burst = kit.Object("burst", object, {0.5f, 0.5f}, {0, 0}, {10, 10});
     auto* particles = kit.Burst(burst, Engine::Sprites::Get(sprite), 8, 44, {220, 420}, 0.8f);
     particles->gravity = {0, -500, 0};
@@ -143,16 +143,16 @@ Button* RateButton(MergeSceneKit& kit, GameObject* frame, const char* name, cons
     return button;
 }
 
-void BuildRating(MergeSceneKit& kit, GameObject* panelObject, Screens::CompleteScreen* screen) {
+void BuildRating(UiBuilder& kit, GameObject* panelObject, Screens::CompleteScreen* screen) {
     GameObject* rate =
-        kit.Panel("rate.animal", panelObject, {0.5f, 1}, {0, -(Look::kBarHeight + 16 + 65)}, {640, 130});
+        kit.Panel("rate.animal", panelObject, {0.5f, 1}, {0, -(Layout::kBarHeight + 16 + 65)}, {640, 130});
     screen->rateContent = rate->AddComponent<Node>();
     GameObject* question = kit.Object("question", rate, {0, 0.5f}, {28, 0}, {250, 110}, {0, 0.5f});
-    kit.Words(question, Strings::Get("RATE_ANIMAL"), 30, true, Look::kText, Engine::TextAnchor::MiddleLeft,
+    kit.Words(question, Strings::Get("RATE_ANIMAL"), 30, true, Palette::kText, Engine::TextAnchor::MiddleLeft,
               true);
     GameObject* frame =
-        kit.Object("frame", rate, {1, 0.5f}, {-24, 0}, {3 * Look::kTouch + 2 * 20, Look::kTouch}, {1, 0.5f});
-    const float step = Look::kTouch + 20, first = Look::kTouch / 2;
+        kit.Object("frame", rate, {1, 0.5f}, {-24, 0}, {3 * Layout::kTouch + 2 * 20, Layout::kTouch}, {1, 0.5f});
+    const float step = Layout::kTouch + 20, first = Layout::kTouch / 2;
     screen->loveButton =
         RateButton(kit, frame, "heart.button", "emoji:2764-FE0F", first, &screen->loveParticle);
     screen->likeButton =
@@ -164,7 +164,7 @@ void BuildRating(MergeSceneKit& kit, GameObject* panelObject, Screens::CompleteS
     screen->dislikeButton->pointerClick.Add([screen] { screen->OnDislikeButtonClicked(); });
 }
 
-Screens::FunFactPanel* BuildFunFactPanel(MergeSceneKit& kit, SceneContext& context,
+Screens::FunFactPanel* BuildFunFactPanel(UiBuilder& kit, SceneContext& context,
                                          Screens::CompleteScreen* screen) {
     GameObject* object = kit.Stretched("funfact", context.uiCanvas);
     auto* panel = object->AddComponent<Screens::FunFactPanel>();
@@ -173,7 +173,7 @@ Screens::FunFactPanel* BuildFunFactPanel(MergeSceneKit& kit, SceneContext& conte
     GameObject* card = kit.Panel("background", object, {0.5f, 0}, {0, 40}, {686, 600}, {0.5f, 0});
     panel->bg = card->AddComponent<Node>();
     GameObject* strip = kit.Object("strip", card, {0.5f, 1}, {0, -16}, {654, 84}, {0.5f, 1});
-    kit.Picture(strip, "rounded-panel", Look::kTitleStrip);
+    kit.Picture(strip, "rounded-panel", Palette::kTitleStrip);
     kit.Picture(kit.Object("icon", strip, {0, 0.5f}, {52, 0}, {60, 60}), "emoji:1F4A1");
     GameObject* title = kit.Object("title", strip, {0.5f, 0.5f}, {30, 0}, {520, 80});
     kit.Words(title, "", 36, true, Color::white());
@@ -181,18 +181,18 @@ Screens::FunFactPanel* BuildFunFactPanel(MergeSceneKit& kit, SceneContext& conte
 
     GameObject* viewport = kit.Object("viewport", card, {0.5f, 1}, {0, -124}, {622, 300}, {0.5f, 1});
     GameObject* content = kit.Object("content", viewport, {0.5f, 1}, {0, 0}, {622, 300}, {0.5f, 1});
-    kit.Words(content, "", 32, false, Look::kText, Engine::TextAnchor::UpperLeft, true);
+    kit.Words(content, "", 32, false, Palette::kText, Engine::TextAnchor::UpperLeft, true);
     panel->content = content->AddComponent<Text>();
 
     GameObject* next = kit.Object("next.button", card, {0.5f, 0}, {0, 32}, {320, 110}, {0.5f, 0});
-    kit.TextButton(next, Strings::Get("NEXT"), 40, Look::kMainButton, Look::kMainPressed)
+    kit.TextButton(next, Strings::Get("NEXT"), 40, Palette::kMain)
         ->pointerClick.Add([screen] { screen->OnNextButtonClicked(); });
     object->SetActive(false);
     return panel;
 }
 
 // The coins of a video reward burst around the middle of the screen and fly to the coin counter.
-void BuildCoinEffect(MergeSceneKit& kit, SceneContext& context) {
+void BuildCoinEffect(UiBuilder& kit, SceneContext& context) {
     GameObject* root = kit.Stretched("coin.effect", context.topCanvas);
     auto* effect = root->AddComponent<Managers::CoinEffectManager>();
     effect->startNode = kit.Object("start", root, {0.5f, 0.5f}, {0, 0}, {10, 10})->AddComponent<Node>();
@@ -206,15 +206,15 @@ void BuildCoinEffect(MergeSceneKit& kit, SceneContext& context) {
 
 }  // namespace
 
-Screens::CompleteScreen* BuildCompleteScreen(MergeSceneKit& kit, SceneContext& context) {
+Screens::CompleteScreen* BuildCompleteScreen(UiBuilder& kit, SceneContext& context) {
     GameObject* object = kit.Stretched("complete", context.uiCanvas);
     object->SetActive(false);
     auto* screen = object->AddComponent<Screens::CompleteScreen>();
     screen->adManager = context.app.adManager;
 
     GameObject* strip =
-        kit.Object("title", object, {0.5f, 1}, {0, -(Look::kBarHeight + 24)}, {620, 96}, {0.5f, 1});
-    kit.Picture(strip, "rounded-panel", Look::kTitleStrip);
+        kit.Object("title", object, {0.5f, 1}, {0, -(Layout::kBarHeight + 24)}, {620, 96}, {0.5f, 1});
+    kit.Picture(strip, "rounded-panel", Palette::kTitleStrip);
     GameObject* name = kit.Object("name", strip, {0.5f, 0.5f}, {0, 0}, {590, 90});
     kit.Words(name, "", 46, true, Color::white());
     screen->name = name->AddComponent<Text>();

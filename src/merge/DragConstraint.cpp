@@ -22,8 +22,15 @@ float Fit(float value, float low, float high) {
 Vector2 DragConstraint::Constrain(Vector2 world, float radius) const {
     if (!box) return world;
     const Engine::Rect r = box->WorldRect();
-    return {Fit(world.x, r.x + radius, r.x + r.width - radius),
-            Fit(world.y, r.y + radius, r.y + r.height - radius)};
+    Vector2 p{Fit(world.x, r.x + radius, r.x + r.width - radius), Fit(world.y, r.y + radius, r.y + r.height - radius)};
+    // In a corner, the circle keeps inside the arc too.
+    const float corner = cornerRadius * (box->size.x > 0 ? r.width / box->size.x : 1);
+    if (corner <= radius) return p;
+    const Vector2 centre{Fit(p.x, r.x + corner, r.x + r.width - corner),
+                         Fit(p.y, r.y + corner, r.y + r.height - corner)};
+    const Vector2 out = p - centre;
+    const float length = out.Length(), room = corner - radius;
+    return length > room ? centre + out * (room / length) : p;
 }
 
 Mergeable* DragConstraint::Cell() const {

@@ -1,5 +1,7 @@
 #include "src/merge/EffectTexts.h"
 
+#include <algorithm>
+
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -45,6 +47,16 @@ void EffectTexts::ShowEffect(int type, Vector3 position) {
         const Vector2 local = Engine::Canvas::ScreenToLocal(rectTransform(), screen.xy());
         position = {local.x, local.y, 0};
     }
+    // Inside the screen's margins, whatever the cell's place.
+    if (Engine::RectTransform* area = rectTransform(); area && word->rectTransform()) {
+        const Engine::Rect r = area->rect();
+        const Vector2 half = word->rectTransform()->sizeDelta * 0.5f + Vector2{kMargin, kMargin};
+        position.x = std::clamp(position.x, std::min(0.0f, r.x + half.x), std::max(0.0f, r.x + r.width - half.x));
+        position.y = std::clamp(position.y, std::min(0.0f, r.y + half.y), std::max(0.0f, r.y + r.height - half.y));
+    }
+    // A new word takes the place of the one on screen.
+    for (int other = 0; other <= static_cast<int>(EType::Perfect); ++other)
+        if (MergeEffectText* shown = Word(other); shown && shown != word) shown->Deactivate();
     word->SetPosition(position);
     word->Show();
 }

@@ -30,6 +30,8 @@ private:
 class EffectTexts : public Node {
 public:
     enum class EType { Cool = 0, Nice = 1, Amazing = 2, Wow = 3, Perfect = 4 };
+    // Canvas units kept free between a word and the screen's edge.
+    static constexpr float kMargin = 32;
 
     // Set with the scene.
     MergeEffectText* amazing = nullptr;
@@ -40,7 +42,8 @@ public:
     // The space positions are given in (the merge stage); none: the texts' own space.
     Engine::Transform* space = nullptr;
 
-    // The word of `type` (an EType value) at `position`; other types show nothing.
+    // The word of `type` (an EType value) at `position`, kept inside the screen, in place of the
+    // word shown before; other types show nothing.
     void ShowEffect(int type, Vector3 position);
     MergeEffectText* Word(int type) const;
 };

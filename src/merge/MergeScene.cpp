@@ -12,15 +12,17 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/core/Button.h"
 #include "src/core/LocalizeText.h"
 #include "src/core/SceneContext.h"
 #include "src/core/Strings.h"
+#include "src/core/UiBuilder.h"
+#include "src/merge/CompleteScene.h"
 #include "src/merge/EffectManager.h"
 #include "src/merge/EffectTexts.h"
 #include "src/merge/MergeManager.h"
-#include "src/merge/MergeSceneKit.h"
 #include "src/merge/MergeScreen.h"
 #include "src/merge/Mergeable.h"
 
@@ -30,7 +32,6 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 using Engine::Vector3;
-namespace Look = MergeLook;
 
 namespace {
 
@@ -42,20 +43,12 @@ constexpr float kStageY = -0.2f;
 constexpr Vector2 kPlayAreaSize{6, 9.4f};
 constexpr Vector2 kPlayAreaCentre{0, 0.7f};
 constexpr int kCloudCount = 4;
-
-constexpr Color kBackdropTop = Color::Hex(0xDCEBFF);
-constexpr Color kBackdropBottom = Color::Hex(0xF4F8FF);
-
-const Engine::Sprite* Backdrop() {
-    constexpr int kHeight = 64;
-    return Engine::Sprites::Generate("merge-backdrop", 4, kHeight, [](int, int y) {
-        return Color::Lerp(kBackdropBottom, kBackdropTop, (y + 0.5f) / kHeight);
-    });
-}
+// The dish's rounded corners, in the stage's units; cells are held inside them.
+constexpr float kDishCornerRadius = 0.9f;
 
 // The dish the cells lie in, drawn for a box of `size` world units.
 const Engine::Sprite* Dish(Vector2 size) {
-    constexpr float kPixelsPerUnit = 40, kRadius = 22, kRim = 4;
+    constexpr float kPixelsPerUnit = 40, kRadius = kDishCornerRadius * kPixelsPerUnit, kRim = 4;
     const int w = static_cast<int>(size.x * kPixelsPerUnit), h = static_cast<int>(size.y * kPixelsPerUnit);
     char name[48];
     std::snprintf(name, sizeof name, "merge-dish-%dx%d", w, h);
@@ -91,7 +84,7 @@ struct Stage {
     Managers::MergeManager* manager = nullptr;
 };
 
-Stage BuildStage(MergeSceneKit& kit) {
+Stage BuildStage(UiBuilder& kit) {
     Engine::Scene& scene = kit.scene;
     Stage stage;
     stage.root = scene.CreateObject("merge.stage");
@@ -101,7 +94,7 @@ Stage BuildStage(MergeSceneKit& kit) {
     GameObject* backdrop = scene.CreateObject("background", stage.root);
     backdrop->transform()->SetLocalPosition({0, 0, 2});
     auto* backdropView = backdrop->AddComponent<Engine::SpriteRenderer>();
-    backdropView->sprite = Backdrop();
+    backdropView->sprite = UiBuilder::LabBackground();
     backdropView->SetSize({24, 24});
     backdropView->sortingOrder = -10;
 
@@ -135,6 +128,7 @@ Stage BuildStage(MergeSceneKit& kit) {
 
     manager->mergeableTemplate = Entities::Mergeable::CreateTemplate;
     manager->constrainCollider = fence;
+    manager->constrainCornerRadius = kDishCornerRadius;
     manager->effectManager = effectManager;
     manager->growthParent = stage.root;
     stage.root->SetActive(false);
@@ -148,7 +142,7 @@ void Bob(GameObject* object, float amount) {
     clip->playAutomatically = true;
 }
 
-MergeEffectText* PraiseWord(MergeSceneKit& kit, GameObject* parent, const char* name, const char* key,
+MergeEffectText* PraiseWord(UiBuilder& kit, GameObject* parent, const char* name, const char* key,
                             Color color) {
     GameObject* word = kit.Object(name, parent, {0.5f, 0.5f}, {0, 0}, {460, 100});
     GameObject* shadow = kit.Object("shadow", word, {0.5f, 0.5f}, {3, -4}, {460, 100});
@@ -162,24 +156,24 @@ MergeEffectText* PraiseWord(MergeSceneKit& kit, GameObject* parent, const char* 
     return text;
 }
 
-EffectTexts* BuildPraise(MergeSceneKit& kit, GameObject* screen, GameObject* stageRoot) {
+EffectTexts* BuildPraise(UiBuilder& kit, GameObject* screen, GameObject* stageRoot) {
     GameObject* root = kit.Stretched("effect.texts", screen);
     auto* texts = root->AddComponent<EffectTexts>();
-    texts->cool = PraiseWord(kit, root, "cool", "PRAISE_COOL", Look::kBlue);
-    texts->nice = PraiseWord(kit, root, "nice", "PRAISE_NICE", Look::kGreen);
-    texts->amazing = PraiseWord(kit, root, "amazing", "PRAISE_AMAZING", Color::Hex(0xFF7EB9));
-    texts->wow = PraiseWord(kit, root, "wow", "PRAISE_WOW", Look::kAmber);
-    texts->perfect = PraiseWord(kit, root, "perfect", "PRAISE_PERFECT", Look::kMainButton);
+    texts->cool = PraiseWord(kit, root, "cool", "PRAISE_COOL", Palette::kRare);
+    texts->nice = PraiseWord(kit, root, "nice", "PRAISE_NICE", Palette::kNormal);
+    texts->amazing = PraiseWord(kit, root, "amazing", "PRAISE_AMAZING", Palette::kLovely);
+    texts->wow = PraiseWord(kit, root, "wow", "PRAISE_WOW", Palette::kLegendary);
+    texts->perfect = PraiseWord(kit, root, "perfect", "PRAISE_PERFECT", Palette::kMainButton);
     texts->space = stageRoot->transform();
     return texts;
 }
 
 // The first round's three hints.
-void BuildTutorials(MergeSceneKit& kit, GameObject* screenObject, Screens::MergeScreen* screen) {
+void BuildTutorials(UiBuilder& kit, GameObject* screenObject, Screens::MergeScreen* screen) {
     GameObject* bottle =
         kit.Object("tutorial.bottle", screenObject, {0.5f, 0}, {0, 296}, {560, 150}, {0.5f, 0});
     GameObject* bottleText = kit.Object("text", bottle, {0.5f, 1}, {0, 0}, {560, 70}, {0.5f, 1});
-    kit.Words(bottleText, Strings::Get("MERGE_TUTORIAL_GROW"), 34, true, Look::kText);
+    kit.Words(bottleText, Strings::Get("MERGE_TUTORIAL_GROW"), 34, true, Palette::kText);
     GameObject* hand = kit.Object("hand", bottle, {0.5f, 0}, {0, 0}, {80, 80}, {0.5f, 0});
     kit.Picture(hand, "emoji:1F447");
     Bob(hand, 12);
@@ -191,19 +185,19 @@ void BuildTutorials(MergeSceneKit& kit, GameObject* screenObject, Screens::Merge
     kit.Picture(mergeIcon, "emoji:1F446");
     Bob(mergeIcon, 10);
     GameObject* mergeText = kit.Object("text", merge, {0, 0.5f}, {140, 0}, {300, 170}, {0, 0.5f});
-    kit.Words(mergeText, Strings::Get("MERGE_TUTORIAL_MERGE"), 28, true, Look::kText,
+    kit.Words(mergeText, Strings::Get("MERGE_TUTORIAL_MERGE"), 28, true, Palette::kText,
               Engine::TextAnchor::MiddleLeft, true);
-    GameObject* ok = kit.Object("button.ok", merge, {1, 0.5f}, {-32, 0}, {200, Look::kTouch}, {1, 0.5f});
-    kit.TextButton(ok, Strings::Get("GOT_IT"), 32, Look::kMainButton, Look::kMainPressed)
+    GameObject* ok = kit.Object("button.ok", merge, {1, 0.5f}, {-32, 0}, {200, Layout::kTouch}, {1, 0.5f});
+    kit.TextButton(ok, Strings::Get("GOT_IT"), 32, Palette::kMain)
         ->pointerClick.Add([screen] { screen->CloseTutorialMerge(); });
     merge->SetActive(false);
     screen->tutorialMerge = merge->AddComponent<Node>();
 
     GameObject* faster =
-        kit.Panel("tutorial.tap.faster", screenObject, {0, 0}, {Look::kMargin, 124}, {176, 120}, {0, 0});
+        kit.Panel("tutorial.tap.faster", screenObject, {0, 0}, {Layout::kMargin, 124}, {176, 120}, {0, 0});
     faster->Find("face")->GetComponent<Engine::Image>()->raycastTarget = false;
     GameObject* fasterText = kit.Object("text", faster, {0.5f, 0.5f}, {0, 0}, {160, 110});
-    kit.Words(fasterText, Strings::Get("MERGE_TUTORIAL_FASTER"), 21, true, Look::kText,
+    kit.Words(fasterText, Strings::Get("MERGE_TUTORIAL_FASTER"), 21, true, Palette::kText,
               Engine::TextAnchor::MiddleCenter, true);
     Bob(faster, 6);
     faster->SetActive(false);
@@ -211,12 +205,12 @@ void BuildTutorials(MergeSceneKit& kit, GameObject* screenObject, Screens::Merge
 }
 
 // The grow button with its bar towards the next banked cell and the banked count.
-void BuildGrowButton(MergeSceneKit& kit, GameObject* screenObject, Managers::MergeManager* manager) {
+void BuildGrowButton(UiBuilder& kit, GameObject* screenObject, Managers::MergeManager* manager) {
     constexpr Vector2 kBar{300, 24};
     GameObject* bar = kit.Object("grow.progress", screenObject, {0.5f, 0}, {0, 260}, kBar, {0.5f, 0});
-    kit.Picture(bar, MergeSceneKit::Pill(kBar), Color::white());
+    kit.Picture(bar, UiBuilder::Pill(kBar), Color::white());
     GameObject* fill = kit.Stretched("fill", bar);
-    auto* fillImage = kit.Picture(fill, MergeSceneKit::Pill(kBar), Look::kGreen);
+    auto* fillImage = kit.Picture(fill, UiBuilder::Pill(kBar), Palette::kProgress);
     fillImage->type = Engine::Image::Type::Filled;
     fillImage->fillMethod = Engine::Image::FillMethod::Horizontal;
     fillImage->fillOrigin = Engine::Image::OriginLeft;
@@ -224,7 +218,7 @@ void BuildGrowButton(MergeSceneKit& kit, GameObject* screenObject, Managers::Mer
     manager->growProgress = fill->AddComponent<Node>();
 
     GameObject* grow = kit.Object("button.grow", screenObject, {0.5f, 0}, {0, 124}, {300, 120}, {0.5f, 0});
-    manager->growButton = kit.RoundedButton(grow, Look::kMainButton, Look::kMainPressed);
+    manager->growButton = kit.RoundedButton(grow, Palette::kMain);
     GameObject* face = kit.Stretched("face", grow);
     manager->scaleable = face->AddComponent<Node>();
     GameObject* icon = kit.Object("icon", face, {0, 0.5f}, {56, 0}, {76, 76});
@@ -232,19 +226,18 @@ void BuildGrowButton(MergeSceneKit& kit, GameObject* screenObject, Managers::Mer
     GameObject* label = kit.Object("text", face, {0, 0.5f}, {100, 0}, {188, 100}, {0, 0.5f});
     kit.Words(label, Strings::Get("GROW"), 34, true, Color::white());
     GameObject* badge = kit.Object("count", face, {1, 1}, {-8, -8}, {64, 64});
-    kit.Picture(badge, "circle", Look::kRed);
+    kit.Picture(badge, "circle", Palette::kNotification);
     GameObject* count = kit.Object("text", badge, {0.5f, 0.5f}, {0, 2}, {64, 64});
     kit.Words(count, "0", 32, true, Color::white());
     manager->cellNumberText = count->AddComponent<Text>();
 }
 
-void BuildSkipButton(MergeSceneKit& kit, GameObject* screenObject, Screens::MergeScreen* screen,
+void BuildSkipButton(UiBuilder& kit, GameObject* screenObject, Screens::MergeScreen* screen,
                      Managers::MergeManager* manager) {
     GameObject* skip =
-        kit.Object("skip.button", screenObject, {1, 0}, {-Look::kMargin, 124}, {176, 120}, {1, 0});
+        kit.Object("skip.button", screenObject, {1, 0}, {-Layout::kMargin, 124}, {176, 120}, {1, 0});
     Text* caption = nullptr;
-    Button* button = kit.TextButton(skip, Strings::Get("SKIP_WAITING"), 22, Look::kSecondaryButton,
-                                    Look::kSecondaryPressed, &caption);
+    Button* button = kit.TextButton(skip, Strings::Get("SKIP_WAITING"), 22, Palette::kSecondary, &caption);
     caption->rectTransform()->Place({0.5f, 0}, {0, 6}, {160, 70}, {0.5f, 0});
     auto* localizer = caption->gameObject()->AddComponent<LocalizeText>();
     localizer->keyword = "SKIP_WAITING";
@@ -259,44 +252,47 @@ void BuildSkipButton(MergeSceneKit& kit, GameObject* screenObject, Screens::Merg
 }
 
 // The top row under the currency bar: settings, the fun fact, its toggle.
-void BuildTopRow(MergeSceneKit& kit, GameObject* screenObject, Screens::MergeScreen* screen,
+void BuildTopRow(UiBuilder& kit, GameObject* screenObject, Screens::MergeScreen* screen,
                  Managers::MergeManager* manager) {
-    const float top = -(Look::kBarHeight + 16);
+    const float top = -(Layout::kBarHeight + 16);
     constexpr float kInfoWidth = 210;
-    GameObject* settings = kit.Object("button.settings", screenObject, {0, 1}, {Look::kMargin, top},
-                                      {Look::kTouch, Look::kTouch}, {0, 1});
+    GameObject* settings = kit.Object("button.settings", screenObject, {0, 1}, {Layout::kMargin, top},
+                                      {Layout::kTouch, Layout::kTouch}, {0, 1});
     kit.IconButton(settings, "emoji:2699-FE0F", 60, Color::white())->pointerClick.Add([screen] {
         screen->OnSettingButtonClicked();
     });
 
-    GameObject* info = kit.Object("button.info", screenObject, {1, 1}, {-Look::kMargin, top},
-                                  {kInfoWidth, Look::kTouch}, {1, 1});
+    GameObject* info = kit.Object("button.info", screenObject, {1, 1}, {-Layout::kMargin, top},
+                                  {kInfoWidth, Layout::kTouch}, {1, 1});
     Text* infoText = nullptr;
-    kit.TextButton(info, Strings::Get("HIDE"), 24, Look::kSecondaryButton, Look::kSecondaryPressed, &infoText)
+    kit.TextButton(info, Strings::Get("SHOW"), 24, Palette::kSecondary, &infoText)
         ->pointerClick.Add([screen] { screen->OnInfoButtonClicked(); });
     screen->infoButtonText = infoText;
 
-    constexpr float kLeft = Look::kMargin + Look::kTouch + 16, kRight = Look::kMargin + kInfoWidth + 16;
+    constexpr float kLeft = Layout::kMargin + Layout::kTouch + 16, kRight = Layout::kMargin + kInfoWidth + 16;
     const float width = 750 - kLeft - kRight;
     GameObject* fact =
         kit.Object("funfact", screenObject, {0.5f, 1}, {(kLeft - kRight) / 2, top}, {width, 120}, {0.5f, 1});
     kit.Picture(fact, "rounded-panel", Color::white().WithAlpha(0.9f));
     GameObject* factText = kit.Object("text", fact, {0.5f, 0.5f}, {0, 0}, {width - 28, 108});
-    kit.Words(factText, "", 20, false, Look::kText, Engine::TextAnchor::MiddleLeft, true);
+    kit.Words(factText, "", 20, false, Palette::kText, Engine::TextAnchor::MiddleLeft, true);
     manager->funFactText = factText->AddComponent<Text>();
+    fact->AddComponent<Engine::CanvasGroup>();
+    fact->AddComponent<Engine::ClipAnimation>()->AddClip(Screens::MergeScreen::kFunFactShowClip,
+                                                         Engine::ClipShape::FadeIn, 0.3f);
     fact->SetActive(false);
     screen->funfactTextMesh = fact->AddComponent<Node>();
 }
 
 // The ad-break panel and its captions.
-void BuildAdBreak(MergeSceneKit& kit, GameObject* screenObject, Managers::MergeManager* manager) {
+void BuildAdBreak(UiBuilder& kit, GameObject* screenObject, Managers::MergeManager* manager) {
     GameObject* cover = kit.Stretched("ad.break", screenObject);
-    kit.Picture(cover, "white-square", Color(0, 0, 0, 0.45f), true);
+    kit.Picture(cover, "white-square", Palette::kDimmer, true);
     GameObject* card = kit.Panel("card", cover, {0.5f, 0.5f}, {0, 0}, {560, 260});
     GameObject* title = kit.Object("title", card, {0.5f, 1}, {0, -40}, {500, 70}, {0.5f, 1});
-    kit.Words(title, "", 44, true, Look::kText);
+    kit.Words(title, "", 44, true, Palette::kText);
     GameObject* subtitle = kit.Object("subtitle", card, {0.5f, 0}, {0, 40}, {500, 100}, {0.5f, 0});
-    kit.Words(subtitle, "", 30, false, Look::kText, Engine::TextAnchor::MiddleCenter, true);
+    kit.Words(subtitle, "", 30, false, Palette::kText, Engine::TextAnchor::MiddleCenter, true);
     manager->loadingInterTitle = title->AddComponent<Text>();
     manager->loadingInterSubtitle = subtitle->AddComponent<Text>();
     cover->SetActive(false);
@@ -304,10 +300,10 @@ void BuildAdBreak(MergeSceneKit& kit, GameObject* screenObject, Managers::MergeM
 }
 
 // Paper and party poppers shot up from both lower corners.
-ParticleEffect* BuildConfetti(MergeSceneKit& kit, GameObject* canvas) {
+ParticleEffect* BuildConfetti(UiBuilder& kit, GameObject* canvas) {
     GameObject* root = kit.Stretched("confetti", canvas);
-    const Color colours[] = {Color::Hex(0xFF7EB9), Color::Hex(0xFFD23F), Look::kBlue, Look::kGreen,
-                             Look::kMainButton};
+    const Color colours[] = {Palette::kLovely, Palette::kHappy, Palette::kRare, Palette::kNormal,
+                             Palette::kMainButton};
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? 0 : 1;
         const Vector2 direction{side == 0 ? 0.45f : -0.45f, 1};
@@ -327,7 +323,7 @@ ParticleEffect* BuildConfetti(MergeSceneKit& kit, GameObject* canvas) {
     return root->AddComponent<ParticleEffect>();
 }
 
-Screens::MergeScreen* BuildMergeScreen(MergeSceneKit& kit, SceneContext& context, const Stage& stage) {
+Screens::MergeScreen* BuildMergeScreen(UiBuilder& kit, SceneContext& context, const Stage& stage) {
     GameObject* object = kit.Stretched("merge", context.uiCanvas);
     object->SetActive(false);
     auto* screen = object->AddComponent<Screens::MergeScreen>();
@@ -350,7 +346,7 @@ Screens::MergeScreen* BuildMergeScreen(MergeSceneKit& kit, SceneContext& context
 }  // namespace
 
 void BuildMergeScene(SceneContext& context) {
-    MergeSceneKit kit{context.scene};
+    UiBuilder kit{context.scene};
     // Cells float in the dish: nothing pulls them down.
     Engine::Physics2D::SetGravity({0, 0});
     const Stage stage = BuildStage(kit);

@@ -11,10 +11,13 @@
 #include "src/core/Events.h"
 #include "src/core/StatesManager.h"
 #include "src/progress/DataManager.h"
+#include "src/progress/EnergyManager.h"
+#include "src/progress/ReviveEnergy.h"
 
 namespace Tavorin::Screens {
 
 using Managers::DataManager;
+using Managers::EnergyManager;
 using Managers::ShowAdManager;
 using Managers::StatesManager;
 
@@ -45,15 +48,18 @@ Node* Currency::EnergyTarget() {
 void Currency::Subscribe() {
     Events::StateChanged.Add(this, &Currency::OnStateChanged);
     DataManager::OnCoinChange.Add(this, &Currency::OnCoinChange);
+    EnergyManager::OnEnergyChange.Add(this, &Currency::ShowEnergy);
     subscribed_ = true;
     currentCoin = DataManager::Coin();
     ShowCoin(currentCoin);
+    ShowEnergy();
 }
 
 void Currency::OnDestroy() {
     if (!subscribed_) return;
     Events::StateChanged.Remove(this, &Currency::OnStateChanged);
     DataManager::OnCoinChange.Remove(this, &Currency::OnCoinChange);
+    EnergyManager::OnEnergyChange.Remove(this, &Currency::ShowEnergy);
 }
 
 void Currency::Start() {
@@ -99,6 +105,10 @@ void Currency::ShowCoin(int coin) {
     if (coinText) coinText->SetText(std::to_string(coin));
 }
 
+void Currency::ShowEnergy() {
+    if (energyText) energyText->SetData(std::vector<int>{EnergyManager::Energy(), ReviveEnergy::kMaxEnergy});
+}
+
 void Currency::OnPlusButtonClicked() {
     ShowRewardPopup();
     StopTween(kShowTimer, false);
@@ -135,10 +145,11 @@ void Currency::OnWatchButtonClicked() {
     ShowAdManager::ShowRewardedVideo(kRewardPlacement, [this, handle = Handle()](bool success) {
         if (!handle.Alive()) return;
         if (success) {
+            // Granted before it is reported, so a report never stands for coins that were lost.
+            DataManager::SetCoin(DataManager::Coin() + kRewardCoins);
             Progression::RewardedVideoEvent(Progression::AdAction::RewardReceived,
                                             ShowAdManager::RewardedNetwork(), kRewardPlacement);
             AnalyticsController::SendRewardVideoCollectCoinEvent(kRewardPlacement, kRewardCoins);
-            DataManager::SetCoin(DataManager::Coin() + kRewardCoins);
         }
         HideRewardPopup();
     });

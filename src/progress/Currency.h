@@ -27,6 +27,8 @@ public:
     Node* rewardedPopup = nullptr;
     Node* energyNode = nullptr;
     Node* energyIcon = nullptr;
+    // "{0}/{1}": the energy and its refill limit.
+    Text* energyText = nullptr;
 
     // The balance the counter last moved to.
     int currentCoin = 0;
@@ -53,6 +55,7 @@ private:
     void OnStateChanged();
     void OnCoinChange(int coin);
     void ShowCoin(int coin);
+    void ShowEnergy();
 
     bool subscribed_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/storage/Storage.h"
 #include "src/core/SplitText.h"
@@ -134,5 +135,9 @@ void DataManager::ResetForTests() {
     viewedDecorItems.clear();
     OnCoinChange.Clear();
 }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::Managers::DataManager", &DataManager::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin::Managers

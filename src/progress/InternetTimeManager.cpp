@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/NetworkTime.h"
 #include "engine/services/ServicesConfig.h"
@@ -59,3 +60,7 @@ void InternetTimeManager::ResetForTests() {
     Engine::HttpClient::WaitForWorkers();
     _utcStartTime.store(kDeviceTime);
 }
+
+namespace {
+const Engine::TestReset testReset{"InternetTimeManager", &InternetTimeManager::ResetForTests};
+}  // namespace

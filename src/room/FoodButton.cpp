@@ -80,7 +80,10 @@ void FoodButton::SetCD() {
 }
 
 void FoodButton::ClearCd() {
-    if (percent) percent->SetValue("");
+    if (percent) {
+        percent->SetValue("");
+        percent->Deactivate();
+    }
     if (image) image->fillAmount = 0;
     Engine::Prefs::DeleteKey(PrefKey());
 }
@@ -105,6 +108,7 @@ void FoodButton::Update() {
         char text[8];
         std::snprintf(text, sizeof text, "%02.0f%%", (1 - r) * 100);
         percent->SetValue(text);
+        if (!percent->gameObject()->activeSelf()) percent->Activate();
     }
 }
 

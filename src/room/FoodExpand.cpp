@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TestReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
@@ -21,6 +22,10 @@
 namespace Tavorin {
 
 using Managers::ShowAdManager;
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::FoodExpand", &FoodExpand::ResetForTests};
+}
 
 void FoodExpand::Add(AnimalFood* food) {
     if (food && std::find(allAnimalCreated.begin(), allAnimalCreated.end(), food) == allAnimalCreated.end())

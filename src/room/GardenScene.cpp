@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/core/Palette.h"
 #include "src/merge/MergeScreen.h"
 #include "src/room/AnimalArea.h"
 #include "src/room/DecorItem.h"
@@ -89,7 +90,7 @@ const Engine::Sprite* SkyGradient() {
     constexpr int kHeight = 128;
     return Engine::Sprites::Generate("garden-sky", 4, kHeight, [](int, int y) {
         const float t = (y + 0.5f) / kHeight;  // 0 at the horizon
-        return Color::Lerp(Color::Hex(0xE4F5FF), RoomLook::kSky, std::min(1.0f, t * 1.6f));
+        return Color::Lerp(Palette::kGardenHorizon, Palette::kGardenSky, std::min(1.0f, t * 1.6f));
     });
 }
 
@@ -117,7 +118,7 @@ void Fence(Scene& scene, GameObject* parent, const std::string& name, Vector3 ce
     mesh->mesh = Engine::MeshKind::RoundedBox;
     mesh->size = {length, 0.36f};
     mesh->cornerRadius = 0.12f;
-    mesh->material.SetColor(RoomLook::kFence);
+    mesh->material.SetColor(Palette::kGardenFence);
 }
 
 void BuildGround(Scene& scene, GameObject* root) {
@@ -133,13 +134,13 @@ void BuildGround(Scene& scene, GameObject* root) {
     constexpr float kStrips[][2] = {{-16, -4}, {-4, 4}, {4, 16}};
     for (const auto& strip : kStrips)
         Flat(scene, "strip", ground, {0, 0, (strip[0] + strip[1]) / 2}, {120, strip[1] - strip[0]},
-             RoomLook::kGround, -30);
+             Palette::kGardenGround, -30);
     Flat(scene, "lawn", root, {0, 0.002f, (kFront + kBack) / 2}, {2 * kHalfWidth, kBack - kFront},
-         Color::Hex(0xC9EDB4), -29, Engine::MeshKind::RoundedBox);
+         Palette::kGardenLawn, -29, Engine::MeshKind::RoundedBox);
     GameObject* paths = scene.CreateObject("paths", root);
     Flat(scene, "path.middle", paths, {0, 0.004f, (kFront + kBack) / 2 - 0.6f}, {0.5f, kBack - kFront + 1.2f},
-         RoomLook::kPath, -25);
-    Flat(scene, "path.across", paths, {0, 0.005f, kMiddle}, {2 * kHalfWidth, 0.5f}, RoomLook::kPath, -25);
+         Palette::kGardenPath, -25);
+    Flat(scene, "path.across", paths, {0, 0.005f, kMiddle}, {2 * kHalfWidth, 0.5f}, Palette::kGardenPath, -25);
 
     GameObject* fences = scene.CreateObject("fences", root);
     Fence(scene, fences, "fence.back", {0, 0.18f, kBack + 0.1f}, 2 * kHalfWidth + 0.2f, 0);
@@ -171,7 +172,7 @@ void BuildAreas(Scene& scene, GameObject* root, Entities::RoomView* view) {
         GameObject* object = scene.CreateObject("area." + std::to_string(i++), areas);
         object->transform()->SetLocalPosition({place.x, 0, place.z});
         RoomContent::Shadow(scene, "shadow", object, 1.1f);
-        GameObject* quad = Flat(scene, "quad", object, {0, 0.02f, 0}, {0.5f, 0.5f}, RoomLook::kMarker, -19);
+        GameObject* quad = Flat(scene, "quad", object, {0, 0.02f, 0}, {0.5f, 0.5f}, Palette::kAreaMarker, -19);
         auto* area = object->AddComponent<AnimalArea>();
         area->quad = quad->AddComponent<Node>();
         area->roomIndex = place.room;

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/core/Palette.h"
 #include "src/lab/AnimalPictures.h"
 #include "src/lab/FormulaData.h"
 #include "src/lab/LevelManager.h"
@@ -26,7 +27,6 @@ using Engine::Vector3;
 
 namespace {
 
-constexpr Color kShadow = Color::Hex(0x00000030, true);
 constexpr float kIdleBob = 0.06f;
 constexpr float kIdleSeconds = 2.2f;
 
@@ -112,7 +112,7 @@ GameObject* RoomContent::Shadow(Scene& scene, const std::string& name, GameObjec
     auto* disc = shadow->AddComponent<Engine::MeshRenderer>();
     disc->mesh = Engine::MeshKind::Disc;
     disc->size = {diameter, diameter * 0.8f};
-    disc->material.SetColor(kShadow);
+    disc->material.SetColor(Palette::kShadow);
     disc->sortingOrder = -20;
     return shadow;
 }

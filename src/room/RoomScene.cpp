@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "src/core/Button.h"
 #include "src/core/SceneContext.h"
+#include "src/core/Palette.h"
 #include "src/core/Strings.h"
+#include "src/core/UiBuilder.h"
 #include "src/core/UIShow.h"
 #include "src/lab/FormulaPanel.h"
 #include "src/lab/UnlockLegendFormulaPopup.h"
@@ -28,7 +30,6 @@ namespace Tavorin {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
-namespace Look = MergeLook;
 
 namespace {
 
@@ -37,14 +38,14 @@ constexpr int kPopupSortingOrder = 6;
 constexpr float kBottomY = 100;
 constexpr float kBottomHeight = 124;
 constexpr float kIconButton = 104;
-constexpr float kColumnX = Look::kMargin + kIconButton / 2;
+constexpr float kColumnX = Layout::kMargin + kIconButton / 2;
 constexpr float kFirstRowY = -184;
 constexpr float kRowStep = 150;
 constexpr float kFoodButton = 112;
 constexpr float kFoodRow = 132;
 
 struct RoomBuilder {
-    MergeSceneKit& kit;
+    UiBuilder& kit;
     SceneContext& context;
     Screens::Room* room = nullptr;
     GameObject* root = nullptr;
@@ -62,7 +63,7 @@ struct RoomBuilder {
         Button* button = kit.IconButton(object, sprite, 64, Color::white());
         // Kept inside the screen's edge under the side columns.
         GameObject* label = kit.Object("label", object, {0.5f, 0}, {0, -6}, {2 * kColumnX - 8, 40}, {0.5f, 1});
-        kit.Words(label, Strings::Get(key), 18, true, Look::kText);
+        kit.Words(label, Strings::Get(key), 18, true, Palette::kText);
         return button;
     }
 
@@ -72,11 +73,11 @@ struct RoomBuilder {
         auto* canvas = popup->AddComponent<Engine::Canvas>();
         canvas->overrideSorting = true;
         canvas->sortingOrder = kPopupSortingOrder;
-        kit.Picture(popup, "white-square", Color(0, 0, 0, 0.45f), true);
+        kit.Picture(popup, "white-square", Palette::kDimmer, true);
         panelOut = kit.Panel("panel", popup, {0.5f, 0.5f}, {0, 0}, size);
         panelOut->AddComponent<UIAnimation::Scripts::UIShow>();
         GameObject* strip = kit.Object("title", panelOut, {0.5f, 1}, {0, -12}, {size.x - 24, 76}, {0.5f, 1});
-        kit.Picture(strip, "rounded-panel", Look::kTitleStrip);
+        kit.Picture(strip, "rounded-panel", Palette::kTitleStrip);
         kit.Words(kit.Object("text", strip, {0.5f, 0.5f}, {0, 0}, {size.x - 160, 76}), Strings::Get(titleKey), 36,
                   true, Color::white());
         close = CloseButton(panelOut);
@@ -88,7 +89,7 @@ struct RoomBuilder {
         GameObject* object = kit.Object("button.close", parent, {1, 1}, {-8, 8}, {kIconButton, kIconButton}, {1, 1});
         kit.Picture(object, "white-square", Color::clear(), true);
         GameObject* face = kit.Object("face", object, {0.5f, 0.5f}, {0, 0}, {72, 72});
-        kit.Picture(face, "circle", Look::kRed);
+        kit.Picture(face, "circle", Palette::kWarning);
         kit.Words(kit.Object("sign", face, {0.5f, 0.5f}, {0, 2}, {72, 72}), "\u2715", 36, true, Color::white());
         return kit.PressButton(object, 0.9);
     }
@@ -96,17 +97,17 @@ struct RoomBuilder {
     // A video button: the television and a word.
     Button* VideoButton(GameObject* parent, const char* name, Vector2 position, Vector2 size, const std::string& text) {
         GameObject* object = kit.Object(name, parent, {0.5f, 0.5f}, position, size);
-        Button* button = kit.TextButton(object, text, 32, Look::kSecondaryButton, Look::kSecondaryPressed);
+        Button* button = kit.TextButton(object, text, 32, Palette::kSecondary);
         object->Find("text")->rectTransform()->Place({0.5f, 0.5f}, {36, 0}, {size.x - 100, size.y});
         kit.Picture(kit.Object("video", object, {0, 0.5f}, {50, 0}, {60, 60}), "emoji:1F4FA");
         return button;
     }
 
-    // A hint bubble with a pointing finger.
+    // A hint bubble with a pointing finger, on the content panel: a selection hides it too.
     Node* Hint(const char* name, Vector2 anchor, Vector2 position, Vector2 size, const char* key) {
-        GameObject* hint = kit.Panel(name, root, anchor, position, size, {0.5f, 0});
+        GameObject* hint = kit.Panel(name, panel, anchor, position, size, {0.5f, 0});
         kit.Words(kit.Object("text", hint, {0.5f, 0.5f}, {0, 0}, {size.x - 40, size.y - 16}), Strings::Get(key), 28,
-                  true, Look::kText, Engine::TextAnchor::MiddleCenter, true);
+                  true, Palette::kText, Engine::TextAnchor::MiddleCenter, true);
         GameObject* finger = kit.Object("finger", hint, {0.5f, 0}, {0, -36}, {64, 64});
         kit.Picture(finger, "emoji:1F447");
         auto* bob = finger->AddComponent<Engine::ClipAnimation>();
@@ -120,14 +121,14 @@ struct RoomBuilder {
     Text* Warning(const char* name, float y, const char* key) {
         GameObject* object = kit.Object(name, root, {0.5f, 0.5f}, {0, y}, {620, 84});
         kit.Picture(object, "rounded-panel", Color::white());
-        kit.Words(kit.Object("text", object, {0.5f, 0.5f}, {0, 0}, {580, 84}), Strings::Get(key), 34, true, Look::kText);
+        kit.Words(kit.Object("text", object, {0.5f, 0.5f}, {0, 0}, {580, 84}), Strings::Get(key), 34, true, Palette::kText);
         object->SetActive(false);
         return object->AddComponent<Text>();
     }
 
     void BottomRow() {
         GameObject* grow = kit.Object("button.grow", panel, {0.5f, 0}, {-38, kBottomY}, {330, kBottomHeight});
-        room->buttonGrow = Bind(kit.TextButton(grow, Strings::Get("GROW"), 40, Look::kMainButton, Look::kMainPressed),
+        room->buttonGrow = Bind(kit.TextButton(grow, Strings::Get("GROW"), 40, Palette::kMain),
                                 &Screens::Room::OnGrowButtonClicked);
         grow->Find("text")->rectTransform()->Place({0.5f, 0.5f}, {40, 0}, {244, kBottomHeight});
         kit.Picture(kit.Object("icon", grow, {0, 0.5f}, {62, 0}, {72, 72}), "emoji:1F9EA");
@@ -135,10 +136,10 @@ struct RoomBuilder {
         attention->AddClip("attention", Engine::ClipShape::Pulse, 0.9f, true, 0.06f);
         room->grownotifiAnim = attention;
 
-        GameObject* find = kit.Object("button.find.formula", panel, {1, 0}, {-Look::kMargin - 100, kBottomY},
+        GameObject* find = kit.Object("button.find.formula", panel, {1, 0}, {-Layout::kMargin - 100, kBottomY},
                                       {200, kBottomHeight});
         room->buttonFindFormula =
-            Bind(kit.TextButton(find, Strings::Get("FIND_FORMULA"), 22, Look::kSecondaryButton, Look::kSecondaryPressed),
+            Bind(kit.TextButton(find, Strings::Get("FIND_FORMULA"), 22, Palette::kSecondary),
                  &Screens::Room::OnFindFormulaButtonClicked);
         find->Find("text")->rectTransform()->Place({0.5f, 0.5f}, {0, 10}, {180, 80});
         GameObject* cost = kit.Object("cost", find, {0.5f, 0}, {0, 8}, {120, 36}, {0.5f, 0});
@@ -172,14 +173,15 @@ struct RoomBuilder {
 
     void Tutorials() {
         room->tutorialGrow = Hint("tutorial.grow", {0.5f, 0}, {-38, kBottomY + 110}, {520, 110}, "TUTORIAL_GROW");
-        room->tutorialFindFormula = Hint("tutorial.find.formula", {1, 0}, {-Look::kMargin - 170, kBottomY + 110},
+        room->tutorialFindFormula = Hint("tutorial.find.formula", {1, 0}, {-Layout::kMargin - 170, kBottomY + 110},
                                          {330, 130}, "TUTORIAL_FIND_FORMULA");
 
-        GameObject* feed = kit.Panel("tutorial.feed", root, {0.5f, 0.5f}, {0, 80}, {600, 300});
+        // Below the side columns and their labels.
+        GameObject* feed = kit.Panel("tutorial.feed", root, {0.5f, 0.5f}, {0, -90}, {600, 300});
         kit.Words(kit.Object("text", feed, {0.5f, 1}, {0, -30}, {540, 140}, {0.5f, 1}), Strings::Get("TUTORIAL_FEED"),
-                  32, true, Look::kText, Engine::TextAnchor::MiddleCenter, true);
+                  32, true, Palette::kText, Engine::TextAnchor::MiddleCenter, true);
         GameObject* ok = kit.Object("button.ok", feed, {0.5f, 0}, {0, 30}, {380, 96}, {0.5f, 0});
-        Bind(kit.TextButton(ok, Strings::Get("GOT_IT"), 34, Look::kMainButton, Look::kMainPressed),
+        Bind(kit.TextButton(ok, Strings::Get("GOT_IT"), 34, Palette::kMain),
              &Screens::Room::OnCloseFeedTutorial);
         feed->SetActive(false);
         room->tutorialFeed = feed->AddComponent<Node>();
@@ -190,7 +192,7 @@ struct RoomBuilder {
         room->notAvailableText = Warning("not.available", 260, "ALL_DECOR_UNLOCKED");
 
         GameObject* out = kit.Object("out.of.formula", root, {0.5f, 0.5f}, {0, 160}, {620, 96});
-        kit.Picture(out, "rounded-panel", Look::kTitleStrip, true);
+        kit.Picture(out, "rounded-panel", Palette::kTitleStrip, true);
         kit.Words(kit.Object("text", out, {0.5f, 0.5f}, {0, 0}, {580, 96}), Strings::Get("OUT_OF_FORMULA"), 34, true,
                   Color::white());
         out->AddComponent<Engine::ClipAnimation>()->AddClip("pop", Engine::ClipShape::Pop, 0.4f, false, 0.15f);
@@ -208,16 +210,15 @@ struct RoomBuilder {
         Bind(close, &Screens::Room::CloseDecorPopup);
         auto offer = [&](const char* name, float y, const char* sprite, const char* key) {
             GameObject* row = kit.Object(name, box, {0.5f, 0.5f}, {0, y}, {560, 140});
-            kit.Picture(row, "rounded-panel", Color::Hex(0xF3F7FB));
+            kit.Picture(row, "rounded-panel", Palette::kWell);
             kit.Picture(kit.Object("icon", row, {0, 0.5f}, {70, 0}, {90, 90}), sprite);
             kit.Words(kit.Object("text", row, {0, 0.5f}, {130, 0}, {180, 120}, {0, 0.5f}), Strings::Get(key), 30, true,
-                      Look::kText, Engine::TextAnchor::MiddleLeft, true);
+                      Palette::kText, Engine::TextAnchor::MiddleLeft, true);
             return row;
         };
         GameObject* one = offer("offer.one", 90, "emoji:1FAB4", "ONE_DECOR_ITEM");
         GameObject* buy = kit.Object("button.one.item", one, {1, 0.5f}, {-110, 0}, {200, 96});
-        Bind(kit.TextButton(buy, std::to_string(Screens::Room::kDecorOneItemPrice), 36, Look::kMainButton,
-                            Look::kMainPressed),
+        Bind(kit.TextButton(buy, std::to_string(Screens::Room::kDecorOneItemPrice), 36, Palette::kMain),
              &Screens::Room::OnDecorOneItemButtonClicked);
         buy->Find("text")->rectTransform()->Place({0.5f, 0.5f}, {-22, 0}, {110, 96});
         kit.Picture(kit.Object("coin", buy, {1, 0.5f}, {-40, 0}, {52, 52}), "emoji:1FA99");
@@ -237,20 +238,20 @@ struct RoomBuilder {
         GameObject* reward = kit.Object("reward", box, {0.5f, 0.5f}, {0, 40}, {300, 120});
         kit.Picture(kit.Object("icon", reward, {0.5f, 0.5f}, {-60, 0}, {110, 110}), "emoji:26A1");
         kit.Words(kit.Object("text", reward, {0.5f, 0.5f}, {60, 0}, {140, 110}),
-                  std::to_string(Screens::Room::kMaxEnergy), 56, true, Look::kText);
+                  std::to_string(Screens::Room::kMaxEnergy), 56, true, Palette::kText);
         Bind(VideoButton(box, "button.watch", {0, -140}, {360, 104}, Strings::Get("REFILL_ENERGY")),
              &Screens::Room::WatchToRefillEnergy);
         room->refillEnergyPopup = node;
 
         // Under the energy counter of the bar, pointing up at its "+".
-        GameObject* top = kit.Panel("refill.top", root, {1, 1}, {-Look::kMargin, -118}, {320, 220}, {1, 1});
+        GameObject* top = kit.Panel("refill.top", root, {1, 1}, {-Layout::kMargin, -118}, {320, 220}, {1, 1});
         auto* canvas = top->AddComponent<Engine::Canvas>();
         canvas->overrideSorting = true;
         canvas->sortingOrder = kPopupSortingOrder;
         GameObject* amount = kit.Object("reward", top, {0.5f, 1}, {0, -16}, {260, 80}, {0.5f, 1});
         kit.Picture(kit.Object("icon", amount, {0.5f, 0.5f}, {-50, 0}, {70, 70}), "emoji:26A1");
         kit.Words(kit.Object("text", amount, {0.5f, 0.5f}, {40, 0}, {110, 80}), std::to_string(Screens::Room::kMaxEnergy),
-                  44, true, Look::kText);
+                  44, true, Palette::kText);
         Bind(VideoButton(top, "button.watch", {0, -52}, {280, 96}, Strings::Get("WATCH")),
              &Screens::Room::OnRefillEnergyButtonClicked);
         top->SetActive(false);
@@ -265,12 +266,12 @@ struct RoomBuilder {
         auto* popup = object->AddComponent<Screens::PopupOutfit>();
         GameObject* box = kit.Panel("panel", object, {0.5f, 0}, {0, 0}, {686, 260}, {0.5f, 0});
         GameObject* strip = kit.Object("title", box, {0.5f, 1}, {0, -12}, {520, 76}, {0.5f, 1});
-        kit.Picture(strip, "rounded-panel", Look::kTitleStrip);
+        kit.Picture(strip, "rounded-panel", Palette::kTitleStrip);
         kit.Words(kit.Object("text", strip, {0.5f, 0.5f}, {0, 0}, {500, 76}), Strings::Get("OUTFITS"), 36, true,
                   Color::white());
         popup->popup = box->AddComponent<Node>();
         popup->hiddenY = -280;
-        popup->shownY = Look::kMargin;
+        popup->shownY = Layout::kMargin;
         popup->closeButton = CloseButton(box);
         popup->closeButton->pointerClick.Add([popup] { popup->Close(); });
         object->SetActive(false);
@@ -284,7 +285,7 @@ struct RoomBuilder {
         kit.Picture(object, "circle", Color::white(), true);
         kit.Picture(kit.Object("icon", object, {0.5f, 0.5f}, {0, 0}, {76, 76}), sprite);
         Engine::Image* fill = kit.Picture(kit.Object("fill", object, {0.5f, 0.5f}, {0, 0}, {kFoodButton, kFoodButton}),
-                                          "circle", Color(0, 0, 0, 0.45f));
+                                          "circle", Palette::kDimmer);
         fill->type = Engine::Image::Type::Filled;
         fill->fillMethod = Engine::Image::FillMethod::Radial360;
         fill->fillOrigin = Engine::Image::Origin360Top;
@@ -299,9 +300,11 @@ struct RoomBuilder {
         button->energy = std::string(Entities::RoomContent::kEnergyDrop);
         button->image = fill;
         button->percent = percent->AddComponent<Text>();
+        // Shown while the food cools down.
+        percent->SetActive(false);
 
         GameObject* video = kit.Object("rush", object, {1, 1}, {-6, -6}, {72, 72});
-        kit.IconButton(video, "emoji:1F4FA", 44, Look::kSecondaryButton);
+        kit.IconButton(video, "emoji:1F4FA", 44, Palette::kSecondaryButton);
         video->SetActive(false);
         rush = video->AddComponent<Node>();
         return button;
@@ -310,7 +313,7 @@ struct RoomBuilder {
     // The expand button, and above it the panel of the two foods that drag onto the animals.
     void FeedPanel() {
         Entities::RoomContent::RegisterFeeding();
-        GameObject* root = kit.Object("popup.food", panel, {0, 0}, {Look::kMargin + kBottomHeight / 2, kBottomY},
+        GameObject* root = kit.Object("popup.food", panel, {0, 0}, {Layout::kMargin + kBottomHeight / 2, kBottomY},
                                       {kBottomHeight, kBottomHeight});
         auto* feed = root->AddComponent<FoodExpand>();
         feed->sound = root->AddComponent<Engine::AudioSource>();
@@ -319,13 +322,13 @@ struct RoomBuilder {
         feed->hateVfx = std::string(Entities::RoomContent::kHateVfx);
 
         GameObject* expand = kit.Object("button.expand.feed", root, {0.5f, 0.5f}, {0, 0}, {kBottomHeight, kBottomHeight});
-        Button* expandButton = kit.RoundedButton(expand, Look::kGreen, Color::Hex(0x5FA84F));
+        Button* expandButton = kit.RoundedButton(expand, Palette::kFeed);
         kit.Picture(kit.Object("icon", expand, {0.5f, 0.5f}, {0, 14}, {64, 64}), "emoji:1F969");
         kit.Words(kit.Object("text", expand, {0.5f, 0}, {0, 8}, {kBottomHeight, 36}, {0.5f, 0}), Strings::Get("FEED"),
                   24, true, Color::white());
         expandButton->pointerClick.Add([feed] { feed->Call(); });
         GameObject* dot = kit.Object("notifi", expand, {1, 1}, {-10, -10}, {30, 30});
-        kit.Picture(dot, "circle", Look::kRed);
+        kit.Picture(dot, "circle", Palette::kWarning);
         feed->notification = dot->AddComponent<Node>();
         room->buttonExpandFood = expand->rectTransform();
 
@@ -341,8 +344,8 @@ struct RoomBuilder {
         feed->rushPlantButton->gameObject()->GetComponent<Button>()->pointerClick.Add(
             [feed] { feed->OnRushPlantButtonClicked(); });
         GameObject* all =
-            kit.Object("button.video", foods, {0, 0.5f}, {2 * kFoodRow + 24 + 60, 0}, {kFoodButton, kFoodButton});
-        kit.IconButton(all, "emoji:1F4FA", 64, Look::kSecondaryButton)->pointerClick.Add([feed] { feed->WatchVideo(); });
+            kit.Object("button.video", foods, {0, 0.5f}, {2 * kFoodRow + 24 + 76, 0}, {kFoodButton, kFoodButton});
+        kit.IconButton(all, "emoji:1F4FA", 64, Palette::kSecondaryButton)->pointerClick.Add([feed] { feed->WatchVideo(); });
         all->SetActive(false);
         feed->watchVideoButton = all->AddComponent<Node>();
         foods->SetActive(false);
@@ -365,7 +368,7 @@ struct RoomBuilder {
 }  // namespace
 
 void BuildRoomScene(SceneContext& context) {
-    MergeSceneKit kit{{context.scene}};
+    UiBuilder kit{context.scene};
     Entities::RoomView* view = BuildGarden(context.scene);
     context.app.roomView = view;
     if (context.camera) context.app.mainCamera = BuildMainCamera(context.camera);
@@ -375,6 +378,7 @@ void BuildRoomScene(SceneContext& context) {
     b.root->SetActive(false);
     b.room = b.root->AddComponent<Screens::Room>();
     b.room->roomView = view;
+    b.room->ratePopup = context.ratePopup;
     b.panel = kit.Stretched("panel", b.root);
     b.room->contentPanel = b.panel->AddComponent<Node>();
     b.BottomRow();

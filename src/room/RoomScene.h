@@ -13,7 +13,8 @@
 //   ui.canvas/room/panel/popup.food                the feeding controls (FoodExpand)
 //   ui.canvas/room/panel/popup.food/button.expand.feed
 //   ui.canvas/room/panel/popup.food/panel/button.meat|button.plant
-//   ui.canvas/room/tutorial.grow|tutorial.find.formula|tutorial.feed (button.ok)
+//   ui.canvas/room/panel/tutorial.grow|tutorial.find.formula   hints at the grow and find buttons
+//   ui.canvas/room/tutorial.feed/button.ok
 //   ui.canvas/room/not.enough.coin|not.available|out.of.formula
 //   ui.canvas/room/popup.decor/panel/button.one.item|button.three.items|button.close
 //   ui.canvas/room/popup.refill.energy/panel/button.watch|button.close

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TestReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -22,7 +23,8 @@ using Managers::StatesManager;
 
 namespace {
 constexpr std::string_view kEmptySlot = "*";
-}
+const Engine::TestReset testReset{"Tavorin::Entities::RoomView", &RoomView::ResetForTests};
+}  // namespace
 
 void RoomView::Initialize() {
     instance = this;

@@ -8,6 +8,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/TestReset.h"
 
 namespace Tavorin {
 namespace {
@@ -525,6 +526,11 @@ void SoundLibrary::BuildAllInBackground(std::function<void()> ready) {
 }
 
 void SoundLibrary::StopBackgroundBuild() { Background().Stop(); }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::SoundLibrary", &SoundLibrary::StopBackgroundBuild,
+                                  Engine::TestReset::Order::StopThreads};
+}  // namespace
 
 void SoundLibrary::WaitForBackgroundBuild() { Background().Wait(); }
 

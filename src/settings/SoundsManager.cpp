@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/TestReset.h"
 #include "engine/prefs/Prefs.h"
 #include "src/progress/PrefKeys.h"
 
@@ -49,5 +50,9 @@ void SoundsManager::ResetForTests() {
     isMusicEnable = true;
     isVibrateEnable = true;
 }
+
+namespace {
+const Engine::TestReset testReset{"Tavorin::Managers::SoundsManager", &SoundsManager::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin::Managers

@@ -4,9 +4,11 @@
 
 #include <atomic>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "AllocCounter.h"
@@ -156,85 +158,37 @@ TEST_F(EventsTest, EdgeCases) {
     }
 }
 
-TEST_F(EventsTest, EveryEventInDeclarationOrderStartsEmptyAndRaisesToNobody) {
-    // clang-format off
-    const char* const names[] = {
-        "ApplicationStarted", "ButtonDown", "ButtonUp", "ButtonClicked", "BottleSelected",
-        "BottleDeSelected", "BottleStartScale", "NewCellCreated", "CreatorState", "CreatorDone",
-        "MergeState", "FinishState", "RoomState", "MiniGameState", "FullLiquid", "PartAdded",
-        "CreateFailed", "GoToAnimal", "UserButtonClick", "ButtonActive", "DecorOneItem",
-        "DecorThreeItems", "AnimalInfoShowed", "PlaySound", "StopSound", "MusicChangeState",
-        "StateChanged", "ApplicationUpdated", "MiniGameWin", "ClaimFormula", "ResetBoardGame",
-        "RewardedVideoDisplayed", "RewardedVideoHidden", "CellCreated", "MergeTutorialFinished",
-        "FormulaUnlocked", "AnimalSelected", "CloseOutfitPopup", "InterstitialShowed",
-        "InterstitialClosed", "DecorItem", "FormulaItemClicked", "ReloadAnimalBook",
-        "ShowCollectAnimalPopup", "ShowMergePopupInBook", "CorrectFormula", "AnimalBookShowed",
-        "AnimalBookClosed", "LiquidChanged", "NextBottleTutorial", "CloseFormulaPanel",
-        "ShowTutorialMask", "CloseTutorialMask", "RefreshRoom", "DailyRewardReceived", "CreateCell",
-    };
-    // clang-format on
-    ASSERT_EQ(Events::All().size(), std::size(names));
-    for (size_t i = 0; i < std::size(names); ++i) {
-        EXPECT_STREQ(Events::All()[i]->Name(), names[i]);
-        EXPECT_EQ(Events::All()[i]->Count(), 0u) << names[i];
+// Calls a raise operation with a default value of each payload type.
+template <class... Params>
+void RaiseWithDefaults(void (*raise)(Params...)) {
+    raise(std::remove_cvref_t<Params>{}...);
+}
+
+TEST_F(EventsTest, EveryEventStartsEmptyRaisesToNobodyAndReachesOnlyItsOwnHandlers) {
+    ASSERT_EQ(Events::All().size(), 56u);
+    EXPECT_STREQ(Events::All().front()->Name(), "ApplicationStarted");
+    EXPECT_STREQ(Events::All().back()->Name(), "CreateCell");
+    std::set<std::string> names;
+    for (EventBase* event : Events::All()) {
+        EXPECT_TRUE(names.insert(event->Name()).second) << event->Name();
+        EXPECT_EQ(event->Count(), 0u) << event->Name();
     }
 
-    Events::OnApplicationStarted();
-    Events::OnButtonDown();
-    Events::OnButtonUp();
-    Events::OnButtonClicked();
-    Events::OnBottleSelected(BottleType::Happy);
-    Events::OnBottleDeSelected(BottleType::Mind);
-    Events::OnBottleStartScale(BottleType::Lovely);
-    Events::OnNewCellCreated({1, 2, 3}, 4);
-    Events::OnCreatorState();
-    Events::OnCreatorDone();
-    Events::OnMergeState();
-    Events::OnFinishState();
-    Events::OnRoomState();
-    Events::OnMiniGameState();
-    Events::OnFullLiquid();
-    Events::OnPartAdded(BottleType::Strength);
-    Events::OnCreateFailed();
-    Events::OnGoToAnimal(nullptr);
-    Events::OnUserButtonClick(ButtonType::Formula);
-    Events::OnButtonActive(ButtonType::Love);
-    Events::OnDecorOneItem();
-    Events::OnDecorThreeItems();
-    Events::OnAnimalInfoShowed();
-    Events::OnPlaySound(SoundType::Win);
-    Events::OnStopSound(SoundType::Liquid);
-    Events::OnMusicChangeState();
-    Events::OnStateChanged();
-    Events::OnApplicationUpdated();
-    Events::OnMiniGameWin();
-    Events::OnClaimFormula();
-    Events::OnResetBoardGame();
-    Events::OnRewardedVideoDisplayed();
-    Events::OnRewardedVideoHidden();
-    Events::OnCellCreated();
-    Events::OnMergeTutorialFinished();
-    Events::OnFormulaUnlocked(nullptr);
-    Events::OnAnimalSelected(nullptr);
-    Events::OnCloseOutfitPopup();
-    Events::OnInterstitialShowed();
-    Events::OnInterstitialClosed();
-    Events::OnDecorItem(nullptr);
-    Events::OnFormulaItemClicked(nullptr);
-    Events::OnReloadAnimalBook();
-    Events::OnShowCollectAnimalPopup("Baby Hamster");
-    Events::OnShowMergePopupInBook("Baby Hamster");
-    Events::OnCorrectFormula();
-    Events::OnAnimalBookShowed();
-    Events::OnAnimalBookClosed();
-    Events::OnLiquidChanged(0.5f);
-    Events::OnNextBottleTutorial();
-    Events::OnCloseFormulaPanel();
-    Events::OnShowTutorialMask(nullptr, true);
-    Events::OnCloseTutorialMask();
-    Events::OnRefreshRoom();
-    Events::OnDailyRewardReceived();
-    Events::OnCreateCell(3);
+    // Each raise with nobody listening does nothing; then each reaches its own handler alone.
+    std::vector<std::string> heard;
+    size_t index = 0;
+#define CHECK_EVENT(E, Params, Args)                                      \
+    RaiseWithDefaults(&Events::On##E);                                    \
+    EXPECT_EQ(Events::All()[index], &Events::E) << #E;                    \
+    EXPECT_STREQ(Events::E.Name(), #E);                                   \
+    (void)Events::E.Add([&heard](auto&&...) { heard.emplace_back(#E); }); \
+    RaiseWithDefaults(&Events::On##E);                                    \
+    EXPECT_EQ(heard, std::vector<std::string>{#E});                       \
+    heard.clear();                                                        \
+    ++index;
+    TAVORIN_EVENTS(CHECK_EVENT)
+#undef CHECK_EVENT
+    EXPECT_EQ(index, Events::All().size());
 }
 
 TEST_F(EventsTest, PayloadReachesHandlersUnchanged) {

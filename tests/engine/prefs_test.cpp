@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/FileTestSupport.h"
 #include "engine/storage/Storage.h"
@@ -96,6 +97,8 @@ TEST_F(PrefsTest, ValuesRoundTripThroughTheFile) {
     Prefs::SetString(awkwardKey, text);
     Prefs::SetFloat("zero_then_negative_zero", 0.f);
     Prefs::SetFloat("zero_then_negative_zero", -0.f);
+    Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetFloat("infinity", -std::numeric_limits<float>::infinity());
     Reopen();
 
     EXPECT_EQ(Prefs::GetInt("max"), INT_MAX);
@@ -103,6 +106,8 @@ TEST_F(PrefsTest, ValuesRoundTripThroughTheFile) {
     EXPECT_EQ(Prefs::GetFloat("tenth"), 0.1f);
     EXPECT_TRUE(std::signbit(Prefs::GetFloat("negative_zero", 1.f)));
     EXPECT_TRUE(std::signbit(Prefs::GetFloat("zero_then_negative_zero", 1.f)));
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("nan")));
+    EXPECT_EQ(Prefs::GetFloat("infinity"), -std::numeric_limits<float>::infinity());
     EXPECT_TRUE(Prefs::HasKey("empty"));
     EXPECT_EQ(Prefs::GetString("empty", "default"), "");
     EXPECT_EQ(Prefs::GetString(awkwardKey), text);
@@ -207,6 +212,57 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(Prefs::GetInt("after"), 1);
         EXPECT_EQ(AsideFiles().size(), 1u) << "the new store is healthy";
     }
+}
+
+// A full disk: no file may grow, writes fail as they would with no space left.
+TEST_F(PrefsTest, ChangesThatCannotBeWrittenWaitForASaveThatCan) {
+    enum class SpaceBack { ThenSave, ThenQuit };
+    for (const SpaceBack back : {SpaceBack::ThenSave, SpaceBack::ThenQuit}) {
+        SCOPED_TRACE(back == SpaceBack::ThenSave ? "then a save" : "then quitting");
+        Prefs::ResetForTests();
+        std::filesystem::remove(DbPath());
+        ASSERT_TRUE(Prefs::Open(DbPath()));
+        Prefs::SetInt("coin_value", 1000);
+        Prefs::SetInt("energy", 12);
+        Prefs::SetString("old_time", "1.5");
+        log.lines.clear();
+        {
+            Testing::FileSizeLimit full(0);
+            Prefs::SetInt("coin_value", 1500);
+            Prefs::SetFloat("CurrentCountdownTime_Energy", 60);
+            Prefs::DeleteKey("energy");
+            EXPECT_EQ(Prefs::GetInt("coin_value"), 1500) << "the game goes on with the new value";
+            Prefs::Save();
+            Prefs::Save();
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 3u) << "the first failed write and each failed save\n" << log.All();
+        EXPECT_TRUE(log.Has(LogLevel::Error, {"cannot save", DbPath(), "3 changed values stay in memory"}))
+            << log.All();
+
+        if (back == SpaceBack::ThenSave) Prefs::Save();
+        Prefs::Close();
+        EXPECT_EQ(log.Count(LogLevel::Error), 3u) << log.All();
+        ASSERT_TRUE(Prefs::Open(DbPath()));
+        EXPECT_EQ(Prefs::GetInt("coin_value"), 1500);
+        EXPECT_EQ(Prefs::GetFloat("CurrentCountdownTime_Energy"), 60.f);
+        EXPECT_FALSE(Prefs::HasKey("energy"));
+        EXPECT_EQ(Prefs::GetString("old_time"), "1.5");
+    }
+}
+
+TEST_F(PrefsTest, ADeleteAllThatCannotBeWrittenWaitsToo) {
+    ASSERT_TRUE(Prefs::Open(DbPath()));
+    Prefs::SetInt("a", 1);
+    Prefs::SetInt("b", 2);
+    {
+        Testing::FileSizeLimit full(0);
+        Prefs::DeleteAll();
+        Prefs::SetInt("c", 3);
+    }
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    EXPECT_EQ(Prefs::GetInt("c"), 3);
 }
 
 TEST_F(PrefsTest, WithoutADatabaseValuesLiveInMemory) {

@@ -21,7 +21,7 @@ namespace Tavorin::Testing {
 class RoomFixture : public GameFixture {
 protected:
     // Writes the garden's list, builds the scene and runs until the first state.
-    void Start(const std::string& garden, int level = 3) {
+    void Start(const std::string& garden, int level = 4) {
         if (!garden.empty()) folder.Write("game_game_data.txt", garden);
         Engine::Prefs::SetInt("current_level", level);
         App::Options options;

@@ -125,7 +125,7 @@ TEST_F(RoomScreenTest, TheEnergyCounterShowsTheCount) {
 
 TEST_F(RoomScreenTest, OnTheFirstLevelOnlyTheGrowButtonIsUsable) {
     Start("Baby Hamster", 1);
-    EXPECT_TRUE(Active("ui.canvas/room/tutorial.grow"));
+    EXPECT_TRUE(Active("ui.canvas/room/panel/tutorial.grow"));
     EXPECT_FALSE(Active("ui.canvas/room/panel/popup.food"));
     EXPECT_FALSE(room->buttonDecor->interactable);
     EXPECT_FALSE(room->buttonAnimalBook->interactable);

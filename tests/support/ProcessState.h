@@ -9,8 +9,8 @@ namespace Tavorin::Testing {
 // continuations dropped, real time and the real clock, the default random seed, empty
 // preferences, the default data and assets folders, no tweens, prefabs or pending input, the
 // local outside services with an empty configuration, the locale's language, no recorded haptics,
-// an empty hub and every static manager at its initial values. A manager that keeps state of its
-// own gets a ResetForTests() called here.
+// an empty hub and every static manager at its initial values. Each manager registers its reset
+// next to its state (Engine::TestReset); this runs every registered one.
 void ResetProcessState();
 
 }  // namespace Tavorin::Testing

@@ -59,6 +59,50 @@ TEST(RenderTextLayoutTest, WrapsAtSpacesAndBreaksLongWords) {
     EXPECT_EQ(wrap("xx yy<color=red>zz</color>", 50), (std::vector<std::string>{"xx", "yyzz"}));
 }
 
+TEST(RenderTextLayoutTest, PunctuationStaysWithItsWord) {
+    auto measure = [](std::string_view s) { return 10.0f * static_cast<float>(s.size()); };
+    auto wrap = [&](const char* text, float width) {
+        return Lines(TextLayout::Wrap(TextLayout::ParseRich(text, Color::white()), width, measure));
+    };
+    EXPECT_EQ(wrap("OK COMPRIS !", 100), (std::vector<std::string>{"OK", "COMPRIS !"}));
+    EXPECT_EQ(wrap("ah oui ?", 50), (std::vector<std::string>{"ah", "oui ?"}));
+    EXPECT_EQ(wrap("ab \xC2\xAB oui", 60), (std::vector<std::string>{"ab", "\xC2\xAB oui"}));
+}
+
+// The fitting rule: a fixed-width font whose glyphs are half the size wide and whose lines are
+// 1.2 sizes high; a 100 x 30 box at size 20.
+TEST(RenderTextLayoutTest, FitShrinksToAFloorBeforeBreakingBetweenWords) {
+    const TextLayout::SizedMeasure measure = [](std::string_view s, int size) {
+        return 0.5f * size * static_cast<float>(s.size());
+    };
+    const TextLayout::LineHeight lineHeight = [](int size) { return 1.2f * size; };
+    struct Case {
+        const char* text;
+        Vector2 box;
+        bool wrap;
+        int size;
+        float wrapWidth;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJ", {100, 30}, true, 20, 0, true},   // fits as it is
+        {"ABCDEFGHIJKL", {100, 30}, true, 16, 0, true},  // shrinks a step or two, one line
+        {"ABCDEFGHIJKLMN", {100, 30}, true, 14, 0, true},   // down to the floor, still one line
+        {"ABCD EFGH IJKL MNOP", {100, 60}, true, 20, 100, true},  // too long at the floor: breaks
+        {"ABCD EFGH IJKL MNOP", {100, 30}, false, 14, 0, false},  // may not break: overflows
+        {"VERSTANDENXYZW!", {100, 60}, true, 14, 100, false},    // one word too wide: never split
+        {"A B C D E F G H I J K L", {100, 30}, true, 14, 100, false},  // too tall even broken
+        {"", {100, 30}, true, 20, 0, true},
+    };
+    for (const Case& c : cases) {
+        const auto fit = TextLayout::FitBox(TextLayout::ParseRich(c.text, Color::white()), 20, 14, c.box, c.wrap,
+                                            measure, lineHeight);
+        EXPECT_EQ(fit.pixelSize, c.size) << c.text;
+        EXPECT_EQ(fit.wrapWidth, c.wrapWidth) << c.text;
+        EXPECT_EQ(fit.fits, c.fits) << c.text;
+    }
+}
+
 struct RenderLabelTest : RenderFixture {
     DrawList list;
     Label* label = nullptr;

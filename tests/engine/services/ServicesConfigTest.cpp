@@ -109,6 +109,13 @@ TEST(PlatformLanguage, FollowsTheOverrideElseTheLocale) {
 
     PlatformLanguage::SetOverride("German");
     EXPECT_EQ(PlatformLanguage::Get(), "German");
+    // --lang takes a name or a code; an unknown one is English.
+    const Case overrides[] = {{"fr", "French"},  {"de", "German"},   {"en", "English"}, {"FR_ch.UTF-8", "French"},
+                              {"german", "German"}, {"klingon", "English"}, {"xx", "English"}};
+    for (const Case& c : overrides) {
+        PlatformLanguage::SetOverride(c.locale);
+        EXPECT_EQ(PlatformLanguage::Get(), c.language) << c.locale;
+    }
     PlatformLanguage::SetOverride({});
     const auto& names = PlatformLanguage::Names();
     EXPECT_EQ(names.back(), "Unknown");

@@ -1,4 +1,4 @@
-#include "src/lab/DisabledCover.h"
+#include "src/core/DisabledCover.h"
 
 #include "engine/core/GameObject.h"
 #include "src/core/Button.h"

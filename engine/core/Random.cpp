@@ -1,0 +1,16 @@
+#include "engine/core/Random.h"
+
+#include "engine/core/TestReset.h"
+
+namespace Engine {
+
+std::mt19937& Random::Engine() {
+    static std::mt19937 gen(kDefaultSeed);
+    return gen;
+}
+
+namespace {
+const TestReset testReset{"Engine::Random", [] { Random::Seed(Random::kDefaultSeed); }};
+}  // namespace
+
+}  // namespace Engine
