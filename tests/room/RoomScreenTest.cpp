@@ -238,5 +238,24 @@ TEST_F(RoomScreenTest, SandboxRevealsThreeDecorItemsAtOnce) {
     EXPECT_EQ(unlocked, 3);
 }
 
+// What is reported as received has been given: the grant comes before the reward event.
+TEST_F(RoomScreenTest, ARewardIsGrantedBeforeItIsReported) {
+    Start("Puppy");
+    Managers::ApplicationManager::isSandbox = true;
+    auto received = [this] {
+        int n = 0;
+        for (const std::string& line : AnalyticsLines())
+            n += line.find("reward_received") != std::string::npos && line.find("decor_3_items") != std::string::npos;
+        return n;
+    };
+    int reportedAtGrant = -1;
+    auto token = Events::DecorThreeItems.Add([&] { reportedAtGrant = received(); });
+    Click("ui.canvas/room/panel/button.decor");
+    Click("ui.canvas/room/popup.decor/panel/offer.three/button.three.items");
+    Events::DecorThreeItems.Remove(token);
+    EXPECT_EQ(reportedAtGrant, 0);
+    EXPECT_EQ(received(), 1);
+}
+
 }  // namespace
 }  // namespace Tavorin::Testing
