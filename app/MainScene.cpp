@@ -13,6 +13,7 @@
 #include "src/core/SceneContext.h"
 #include "src/core/StatesManager.h"
 #include "src/core/Strings.h"
+#include "src/core/Button.h"
 #include "src/core/UiBuilder.h"
 
 // Subsystem scene builders: include each subsystem's <Subsystem>Scene.h here.
@@ -20,6 +21,7 @@
 #include "src/collection/CollectionScene.h"
 #include "src/lab/LabScene.h"
 #include "src/merge/MergeScene.h"
+#include "src/minigame/MiniGameScene.h"
 #include "src/progress/ProgressScene.h"
 #include "src/room/RoomScene.h"
 #include "src/settings/SettingsScene.h"
@@ -112,9 +114,8 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildCollectionScene(context);  // rate popup
     BuildRoomScene(context);        // garden, camera, room screen
     BuildStudioScene(context);      // with --dev: the highlight overlay's demo
-    // The mini-game, the tutorial and the development tools add their builders here; until then
-    // their states show a placeholder.
-    AddPlaceholderScreen(context, "minigame", State::MiniGame);
+    // The tutorial and the development tools add their builders here.
+    BuildMiniGameScene(context);  // mini-game board and its screen
 
     // Last: start-up runs as soon as the manager is added, with every reference in place.
     scene.CreateObject("application")->AddComponent<Managers::ApplicationManager>(std::move(context.app));

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace Tavorin::App {
 namespace {
@@ -122,7 +123,7 @@ bool ParseScript(const std::string& source, Script& out, std::string& error) {
             error = "line " + std::to_string(number) + ": wrong number of arguments: " + line;
             return false;
         }
-        const std::vector<std::string> args(tokens.begin() + 1, tokens.end());
+        std::vector<std::string> args(tokens.begin() + 1, tokens.end());
         if (const std::string problem = ArgumentProblem(tokens[0], args); !problem.empty()) {
             error = "line " + std::to_string(number) + ": " + problem + ": " + line;
             return false;
@@ -131,7 +132,7 @@ bool ParseScript(const std::string& source, Script& out, std::string& error) {
         cmd.line = number;
         cmd.text = line;
         cmd.verb = tokens[0];
-        cmd.args = args;
+        cmd.args = std::move(args);
         out.commands.push_back(std::move(cmd));
     }
     return true;

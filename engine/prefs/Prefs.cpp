@@ -45,9 +45,26 @@ size_t PendingCount(const PrefsState& s) {
     return s.pendingAll ? s.values.size() : s.pending.size();
 }
 
+// A store opened read-only whose file can be written again is opened anew, so that what waits
+// can be written. Memory holds every value, so the file is made to hold them all, whatever the
+// new connection found there.
+void ReopenIfWritable(PrefsState& s) {
+    if (!s.database->CanBeWrittenAgain()) return;
+    const std::string path = s.database->Path();
+    s.database.reset();
+    std::vector<PrefsDatabase::Row> ignored;
+    s.database = PrefsDatabase::Open(path, ignored);
+    s.pendingAll = true;
+}
+
 // Writes what waits; false with the reason when it still cannot be written.
 bool WritePending(PrefsState& s, std::string& error) {
     if (s.pending.empty() && !s.pendingAll) return true;
+    ReopenIfWritable(s);
+    if (!s.database) {
+        error = "the store cannot be opened";
+        return false;
+    }
     std::vector<PrefsDatabase::Change> changes;
     if (s.pendingAll) {
         for (const auto& [key, value] : s.values) changes.push_back({key, &value});
@@ -68,9 +85,9 @@ bool WritePending(PrefsState& s, std::string& error) {
 void SaveLocked(PrefsState& s) {
     if (!s.database) return;
     std::string error;
-    if (WritePending(s, error) && s.database->Checkpoint(error)) return;
+    if (WritePending(s, error) && s.database && s.database->Checkpoint(error)) return;
     const size_t waiting = PendingCount(s);
-    Log::Error("Prefs: cannot save ", s.database->Path(), ": ", error,
+    Log::Error("Prefs: cannot save ", s.database ? s.database->Path() : std::string("the store"), ": ", error,
                waiting ? "; " + std::to_string(waiting) + " changed values stay in memory until a save succeeds"
                        : std::string());
 }

@@ -15,8 +15,9 @@ class Prefs {
 public:
     // Opens (or creates) the store; the default is prefs.sqlite in the data folder, which is
     // created if need be. A damaged file is moved aside as <file>.corrupt-<unix time> and
-    // replaced by an empty store. The values in memory are replaced by the file's (by none when
-    // it cannot be opened, and then false: the store works in memory only).
+    // replaced by an empty store; a file that cannot be written is read, with a warning, and
+    // changes wait until it can be. The values in memory are replaced by the file's (by none
+    // when it cannot be opened, and then false: the store works in memory only).
     static bool Open(const std::string& path = {});
     // Saves and closes (what still cannot be written is reported lost); the values stay
     // readable, later sets stay in memory.

@@ -26,7 +26,8 @@ public:
     };
 
     // Opens or creates the store at path and reads every stored value into rows. A damaged file
-    // is moved aside and replaced by an empty store. Null (with the reason logged) when no usable
+    // is moved aside and replaced by an empty store; a file that can be read but not written is
+    // opened read-only (every write then fails). Null (with the reason logged) when no usable
     // database can be had there.
     static std::unique_ptr<PrefsDatabase> Open(const std::string& path, std::vector<Row>& rows);
     ~PrefsDatabase();
@@ -34,6 +35,8 @@ public:
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
     const std::string& Path() const { return path; }
+    // Opened read-only, and the file may be written now: open it again to write.
+    bool CanBeWrittenAgain() const;
     // False when the change did not reach the file; the first failure of a run of them is logged.
     bool Write(std::string_view key, const PrefValue& value);
     bool Delete(std::string_view key);
@@ -45,7 +48,7 @@ public:
     bool Checkpoint(std::string& error);
 
 private:
-    PrefsDatabase(std::string path, sqlite3* db);
+    PrefsDatabase(std::string path, sqlite3* db, bool readOnly);
     bool Prepare();
     bool Run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
     static void BindKey(sqlite3_stmt* statement, std::string_view key);
@@ -56,6 +59,7 @@ private:
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    bool readOnly = false;
     bool failing = false;  // the last write failed; logged once until one succeeds
 };
 

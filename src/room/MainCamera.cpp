@@ -35,6 +35,7 @@ void MainCamera::Initialize() {
     Events::CreatorState.Add(this, &MainCamera::OnCreatorState);
     Events::MergeState.Add(this, &MainCamera::OnMergeState);
     Events::RoomState.Add(this, &MainCamera::OnRoomState);
+    Events::MiniGameState.Add(this, &MainCamera::OnMiniGameState);
     Events::AnimalSelected.Add(this, &MainCamera::OnAnimalSelected);
     Events::CloseOutfitPopup.Add(this, &MainCamera::OnCloseOutfitPopup);
     Events::GoToAnimal.Add(this, &MainCamera::OnGoToAnimal);
@@ -51,6 +52,7 @@ void MainCamera::OnDestroy() {
     Events::CreatorState.Remove(this, &MainCamera::OnCreatorState);
     Events::MergeState.Remove(this, &MainCamera::OnMergeState);
     Events::RoomState.Remove(this, &MainCamera::OnRoomState);
+    Events::MiniGameState.Remove(this, &MainCamera::OnMiniGameState);
     Events::AnimalSelected.Remove(this, &MainCamera::OnAnimalSelected);
     Events::CloseOutfitPopup.Remove(this, &MainCamera::OnCloseOutfitPopup);
     Events::GoToAnimal.Remove(this, &MainCamera::OnGoToAnimal);
@@ -111,6 +113,15 @@ void MainCamera::OnCreatorState() {
 
 void MainCamera::OnMergeState() {
     OnMergePart();
+}
+
+// The board places the camera for its own view; the garden's gestures stop meanwhile, so a move
+// on the board never drags the camera away from it.
+void MainCamera::OnMiniGameState() {
+    StopTween(kMoveToDefault, false);
+    StopTween(kAnimalSelectedTween, false);
+    SetDrag(false);
+    if (pinch) pinch->SetEnabled(false);
 }
 
 void MainCamera::OnRoomState() {

@@ -70,6 +70,7 @@ private:
     void OnCreatorState();
     void OnMergeState();
     void OnRoomState();
+    void OnMiniGameState();
     void OnAnimalSelected(Animal* animal);
     void OnCloseOutfitPopup();
     void OnGoToAnimal(Animal* animal);

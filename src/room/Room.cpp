@@ -23,6 +23,7 @@
 #include "src/lab/FormulaData.h"
 #include "src/lab/LevelManager.h"
 #include "src/lab/UnlockLegendFormulaPopup.h"
+#include "src/minigame/MiniGameManager.h"
 #include "src/progress/DataManager.h"
 #include "src/progress/EnergyManager.h"
 #include "src/room/PopupOutfit.h"
@@ -286,24 +287,20 @@ void Room::OnGrowButtonClicked() {
 
 void Room::OnFindFormulaButtonClicked() {
     ClickSound();
-    const Data::FormulaData* found = nullptr;
-    for (const Data::FormulaData* f : LevelManager::formulaDatas)
-        if (f && !f->IsActivate() && f->formulaType == Data::FormulaType::Normal) {
-            found = f;
+    // The mini-game's own rule decides; each refusal has its answer here, and nothing is taken.
+    switch (Managers::MiniGameManager::TryEnter()) {
+        case Managers::MiniGameManager::Entry::Entered:
+            Deactivate();
             break;
-        }
-    if (!found) {
-        Show(outOfFormula, true);
-        if (outOfFormula) outOfFormula->PlayAnimation();
-        return;
+        case Managers::MiniGameManager::Entry::NotEnoughEnergy:
+            Show(refillEnergyPopup, true);
+            break;
+        case Managers::MiniGameManager::Entry::NoFormulaLeft:
+        case Managers::MiniGameManager::Entry::Unavailable:
+            Show(outOfFormula, true);
+            if (outOfFormula) outOfFormula->PlayAnimation();
+            break;
     }
-    if (EnergyManager::Energy() < kMiniGameEnergy) {
-        Show(refillEnergyPopup, true);
-        return;
-    }
-    EnergyManager::SetEnergy(EnergyManager::Energy() - kMiniGameEnergy);
-    Deactivate();
-    StatesManager::ChangeState(State::MiniGame);
 }
 
 bool Room::HasLockedDecor() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,9 @@ protected:
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
     }
+    // Opens the store of the folder read-only (as another user when root) and checks that it
+    // is read and that a change waits until the file can be written.
+    void ReadOnlyRun();
     std::vector<std::string> AsideFiles() const {
         std::vector<std::string> aside;
         for (const std::string& name : folder.Names())
@@ -263,6 +267,69 @@ TEST_F(PrefsTest, ADeleteAllThatCannotBeWrittenWaitsToo) {
     EXPECT_FALSE(Prefs::HasKey("a"));
     EXPECT_FALSE(Prefs::HasKey("b"));
     EXPECT_EQ(Prefs::GetInt("c"), 3);
+}
+
+// A store that can be read but not written (its mode, a read-only folder or mount) is the
+// player's all the same: read it, keep changes waiting, write them once it can be written.
+TEST_F(PrefsTest, AReadOnlyStoreIsReadAndChangesWaitUntilItCanBeWritten) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "the last run was killed, its journal is beside the file" : "closed cleanly");
+        Prefs::ResetForTests();
+        for (const std::string& name : folder.Names()) std::filesystem::remove(folder / name);
+        if (killed) {
+            RunAndKill([this] {
+                Prefs::Open(DbPath());
+                Prefs::SetInt("coin_value", 1500);
+                Prefs::SetInt("current_level", 3);
+            });
+        } else {
+            ASSERT_TRUE(Prefs::Open(DbPath()));
+            Prefs::SetInt("coin_value", 1500);
+            Prefs::SetInt("current_level", 3);
+            Prefs::Close();
+        }
+        ReadOnlyRun();
+    }
+}
+
+void PrefsTest::ReadOnlyRun() {
+    constexpr uid_t kNobody = 65534;  // root writes any file: the child gives up root first
+    for (const std::string& name : folder.Names()) {
+        ASSERT_EQ(chmod((folder / name).c_str(), 0444), 0);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown((folder / name).c_str(), kNobody, kNobody), 0);
+        }
+    }
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(folder.path.c_str(), kNobody, kNobody), 0);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+        log.lines.clear();
+        Prefs::ResetForTests();
+        EXPECT_TRUE(Prefs::Open(DbPath()));
+        EXPECT_EQ(Prefs::GetInt("coin_value"), 1500) << "a returning player, not a new one";
+        EXPECT_EQ(Prefs::GetInt("current_level"), 3);
+        EXPECT_TRUE(log.Has(LogLevel::Warning, {DbPath(), "read-only"})) << log.All();
+        Prefs::SetInt("coin_value", 2000);
+        EXPECT_EQ(Prefs::GetInt("coin_value"), 2000);
+        Prefs::Save();
+        EXPECT_TRUE(log.Has(LogLevel::Error, {"cannot save", DbPath(), "1 changed values"})) << log.All();
+        for (const std::string& name : folder.Names()) EXPECT_EQ(chmod((folder / name).c_str(), 0644), 0);
+        Prefs::Save();
+        Prefs::Close();
+        EXPECT_TRUE(Prefs::Open(DbPath()));
+        EXPECT_EQ(Prefs::GetInt("coin_value"), 2000) << "written once the file could be written";
+        EXPECT_EQ(Prefs::GetInt("current_level"), 3);
+        Prefs::Close();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's failures are above";
 }
 
 TEST_F(PrefsTest, WithoutADatabaseValuesLiveInMemory) {

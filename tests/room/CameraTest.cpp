@@ -32,6 +32,10 @@ TEST_F(CameraTest, EveryStateHasItsPose) {
     EXPECT_FALSE(view()->orthographic);
     EXPECT_LT((camera->transform()->eulerAngles() - camera->houseRotation).Length(), 1e-3f);
     EXPECT_TRUE(camera->dragCamera->enabled());
+    // The board places the camera itself; the garden's gestures stop meanwhile.
+    StatesManager::ChangeState(State::MiniGame);
+    EXPECT_FALSE(camera->dragCamera->enabled());
+    EXPECT_FALSE(camera->pinch->enabled());
 }
 
 TEST_F(CameraTest, TheCellCompleteScreenMovesTheCameraToTheMergeStage) {
