@@ -100,7 +100,9 @@ TEST_P(GenerateGridTest, BuildsBackwardsFromOneTopItemOnDistinctCells) {
             cells.insert({p.x, p.y});
         }
         EXPECT_EQ(cells.size(), placements.size()) << "two placements share a cell";
-        if (c.items) EXPECT_EQ(MergeBack(placements), (std::map<int, int>{{c.max, 1}}));
+        if (c.items) {
+            EXPECT_EQ(MergeBack(placements), (std::map<int, int>{{c.max, 1}}));
+        }
         if (!c.levels.empty()) {
             std::map<int, int> levels;
             for (const auto& p : placements) ++levels[p.level];
@@ -137,7 +139,9 @@ TEST_F(BoardModelTest, TheShippedAssetHasAPlayableTableForEveryLockableNormalFor
         rewarded.insert(table->formulaData());
         for (int x = 0; x < 7; ++x)
             for (int y = 0; y < 9; ++y)
-                if (const Item* item = table->Get(x, y)) EXPECT_NE(content.ChainOf(item), nullptr);
+                if (const Item* item = table->Get(x, y)) {
+                    EXPECT_NE(content.ChainOf(item), nullptr);
+                }
     }
     int lockable = 0;
     for (auto* formula : LevelManager::formulaDatas)

@@ -32,7 +32,7 @@ struct TableSpec {
     std::string formula = "Manx kitty";
     int playerSteps = 2;
     Layout layout = {{{0, 0}, "a0"}};
-    std::string tutorial;  // JSON array of steps, empty for none
+    std::string tutorial = {};  // JSON array of steps, empty for none
 };
 
 class MiniGameFixture : public AdsFixture {
