@@ -21,9 +21,9 @@
 #include "src/collection/CollectionScene.h"
 #include "src/lab/LabScene.h"
 #include "src/merge/MergeScene.h"
-#include "src/minigame/MiniGameManager.h"
 #include "src/minigame/MiniGameScene.h"
 #include "src/progress/ProgressScene.h"
+#include "src/room/RoomScene.h"
 #include "src/settings/SettingsScene.h"
 #include "src/studio/StudioScene.h"
 
@@ -86,17 +86,6 @@ void AddPlaceholderScreen(SceneContext& context, const char* name, State state) 
     context.app.screens.push_back(object->AddComponent<Screens::PlaceholderScreen>(state));
 }
 
-// Until the room's own screen is built, its placeholder offers the mini-game: the button enters
-// through the mini-game's own rule, as the room's find-formula button will.
-void AddMiniGameEntry(SceneContext& context) {
-    UiBuilder b{context.scene};
-    GameObject* room = context.scene.Find("ui.canvas/room");
-    GameObject* button = b.Object("button.find.formula", room, {0.5f, 0}, {0, 160}, {360, 120});
-    b.TextButton(button, Strings::Get("FIND_FORMULA"), 36, Palette::kMain)->pointerClick.Add([] {
-        Managers::MiniGameManager::TryEnter();
-    });
-}
-
 }  // namespace
 
 void BuildMainScene(Engine::Scene& scene, const Options& options) {
@@ -123,11 +112,9 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildLabScene(context);       // laboratory
     BuildMergeScene(context);     // merge stage, completion screen
     BuildCollectionScene(context);  // rate popup
+    BuildRoomScene(context);        // garden, camera, room screen
     BuildStudioScene(context);      // with --dev: the highlight overlay's demo
-    // The room, the collection, the tutorial and the development tools add their builders here;
-    // until then their states show a placeholder.
-    AddPlaceholderScreen(context, "room", State::Room);
-    AddMiniGameEntry(context);
+    // The tutorial and the development tools add their builders here.
     BuildMiniGameScene(context);  // mini-game board and its screen
 
     // Last: start-up runs as soon as the manager is added, with every reference in place.

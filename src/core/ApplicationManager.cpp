@@ -26,6 +26,8 @@
 #include "src/progress/EnergyManager.h"
 #include "src/progress/PrefKeys.h"
 #include "src/progress/ReviveEnergy.h"
+#include "src/room/MainCamera.h"
+#include "src/room/RoomView.h"
 #include "src/settings/Sounds.h"
 #include "src/settings/SoundsManager.h"
 
@@ -87,11 +89,11 @@ void ApplicationManager::Initialize() {
     DataManager::Initialize();
     TaskManager::Initialize();
     for (Screens::Screen* screen : screens) screen->Subscribe();
-    // Camera: mainCamera->Initialize().
+    if (mainCamera) mainCamera->Initialize();
     MiniGameManager::Initialize();
     LevelManager::Initialize();
     // Tutorials: TutorialsManager::Initialize().
-    // Room view: roomView->Initialize().
+    if (roomView) roomView->Initialize();
     if (boardGameCreator) boardGameCreator->Subscribe();
     Events::InterstitialShowed.Add(this, &ApplicationManager::OnInterstitialShowed);
     Events::RewardedVideoDisplayed.Add(this, &ApplicationManager::OnRewardedVideoDisplayed);

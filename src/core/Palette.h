@@ -23,6 +23,11 @@ inline constexpr Color kGardenSky = Color::Hex(0x9AD7FF);
 inline constexpr Color kGardenGroundNight = Color::Hex(0x3D5A3A);
 inline constexpr Color kGardenSkyNight = Color::Hex(0x1E2A4A);
 inline constexpr Color kGardenPath = Color::Hex(0xE8D8B0);
+inline constexpr Color kGardenLawn = Color::Hex(0xC9EDB4);
+inline constexpr Color kGardenHorizon = Color::Hex(0xE4F5FF);
+inline constexpr Color kGardenFence = Color::Hex(0xD9B38C);
+// An animal area's marker, hidden while the area is in use.
+inline constexpr Color kAreaMarker = Color(1, 1, 1, 0.5f);
 inline constexpr Color kMiniGameBackground = Color::Hex(0xFFF1D6);
 // Behind a popup, over the screen it covers.
 inline constexpr Color kDimmer = Color(0, 0, 0, 0.45f);
@@ -49,6 +54,8 @@ inline constexpr Color kSecondaryPressed = Color::Hex(0x3B8BE0);
 inline constexpr Color kDisabled = Color::Hex(0xBDBDBD);
 inline constexpr ButtonColors kMain{kMainButton, kMainPressed};
 inline constexpr ButtonColors kSecondary{kSecondaryButton, kSecondaryPressed};
+// The garden's food button.
+inline constexpr ButtonColors kFeed{Color::Hex(0x7CC36B), Color::Hex(0x5FA84F)};
 // The dot that marks something new.
 inline constexpr Color kNotification = kWarning;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "src/merge/FlyCoin.h"
+#include "src/progress/Currency.h"
 
 namespace Tavorin::Managers {
 
@@ -30,7 +31,8 @@ void CoinEffectManager::CoinFly() {
 
 Engine::Routine CoinEffectManager::FlyAfterPause() {
     co_await Engine::WaitForSeconds(kPauseSeconds);
-    for (Entities::FlyCoin* coin : coins) coin->Fly(startNode, desNode);
+    Node* target = desNode ? desNode : Screens::Currency::CoinTarget();
+    for (Entities::FlyCoin* coin : coins) coin->Fly(startNode, target);
 }
 
 void CoinEffectManager::Awake() {

@@ -24,6 +24,7 @@ public:
 
     // Set with the scene: the coins share startNode's parent.
     Node* startNode = nullptr;
+    // Where the coins fly; unset, the currency bar's coin icon at the time of the flight.
     Node* desNode = nullptr;
     std::vector<Entities::FlyCoin*> coins;
 

@@ -16,7 +16,6 @@
 #include "src/merge/FunFactPanel.h"
 #include "src/core/UiBuilder.h"
 #include "src/merge/ParticleEffect.h"
-#include "src/progress/Currency.h"
 
 namespace Tavorin {
 
@@ -203,8 +202,6 @@ void BuildCoinEffect(UiBuilder& kit, SceneContext& context) {
         coin->SetActive(false);
         effect->coins.push_back(coin->AddComponent<Entities::FlyCoin>());
     }
-    for (Screens::Screen* s : context.app.screens)
-        if (auto* currency = dynamic_cast<Screens::Currency*>(s)) effect->desNode = currency->desNode;
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -341,7 +340,6 @@ Screens::MergeScreen* BuildMergeScreen(UiBuilder& kit, SceneContext& context, co
     screen->mergeManager = manager;
     screen->stage = stage.root;
     screen->adManager = context.app.adManager;
-    if (context.camera) screen->camera = context.camera->GetComponent<Engine::Camera>();
     manager->mergeScreen = screen;
     manager->adManager = context.app.adManager;
 

@@ -2,8 +2,6 @@
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "src/ads/AdManager.h"
 #include "src/ads/AnalyticsController.h"
 #include "src/ads/LiveOpsConfig.h"
@@ -59,12 +57,6 @@ void MergeScreen::OnMergeState() {
         Managers::ShowAdManager::ShowBanner();
     Activate();
     ShowStage(true);
-    if (camera) {
-        camera->orthographic = true;
-        camera->orthographicSize = kCameraSize;
-        camera->transform()->SetPosition(kCameraPosition);
-        camera->transform()->SetEulerAngles({});
-    }
     if (tutorialBottle) tutorialBottle->gameObject()->SetActive(level == 0);
     if (mergeManager) mergeManager->Activate();
     HideFunFact();

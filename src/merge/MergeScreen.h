@@ -5,10 +5,6 @@
 #include "engine/core/Math.h"
 #include "src/core/Screen.h"
 
-namespace Engine {
-class Camera;
-}
-
 namespace Tavorin {
 class LocalizeText;
 }
@@ -21,7 +17,7 @@ namespace Tavorin::Screens {
 
 class MergeScreen : public Screen {
 public:
-    // Where the stage is seen from: the camera looks at the stage's origin along +z.
+    // Where the scene camera sees the stage from: it looks at the stage's origin along +z.
     static constexpr Engine::Vector3 kCameraPosition{0, 0, -10};
     static constexpr float kCameraSize = 6.5f;
 
@@ -39,8 +35,6 @@ public:
     // The world part of the stage: shown for the round, hidden once the game has moved on.
     Engine::GameObject* stage = nullptr;
     Managers::AdManager* adManager = nullptr;
-    // Put in place for the round (the garden's camera moves it again on its own states).
-    Engine::Camera* camera = nullptr;
 
     void Subscribe() override;
     void OnDestroy() override;

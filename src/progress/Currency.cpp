@@ -7,6 +7,7 @@
 #include "src/ads/AnalyticsController.h"
 #include "src/ads/AnalyticsServices.h"
 #include "src/ads/ShowAdManager.h"
+#include "src/core/ApplicationManager.h"
 #include "src/core/Events.h"
 #include "src/core/StatesManager.h"
 #include "src/progress/DataManager.h"
@@ -25,6 +26,24 @@ constexpr const char* kShowTimer = "show";
 constexpr const char* kPopupAppear = "reward_coin_appear";
 constexpr const char* kPopupDisappear = "reward_coin_disappear";
 }  // namespace
+
+Currency* Currency::Find() {
+    const Managers::ApplicationManager* app = Managers::ApplicationManager::instance;
+    if (!app) return nullptr;
+    for (Screen* screen : app->screens)
+        if (auto* bar = dynamic_cast<Currency*>(screen)) return bar;
+    return nullptr;
+}
+
+Node* Currency::CoinTarget() {
+    const Currency* bar = Find();
+    return bar ? bar->desNode : nullptr;
+}
+
+Node* Currency::EnergyTarget() {
+    const Currency* bar = Find();
+    return bar ? bar->energyIcon : nullptr;
+}
 
 void Currency::Subscribe() {
     Events::StateChanged.Add(this, &Currency::OnStateChanged);

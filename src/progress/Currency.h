@@ -3,7 +3,8 @@
 // button that offers 500 coins for a rewarded video, and the energy indicator of the garden
 // room. The bar hides during the mini-game.
 //
-// Flying coins and energy drops travel to `desNode` and `energyIcon`.
+// Flying coins and energy drops travel to `desNode` and `energyIcon`, which every screen reaches
+// through CoinTarget and EnergyTarget.
 #include <string_view>
 
 #include "src/core/Screen.h"
@@ -31,6 +32,11 @@ public:
 
     // The balance the counter last moved to.
     int currentCoin = 0;
+
+    // The bar among the start-up screens, looked up when asked: null before start-up or without one.
+    static Currency* Find();
+    static Node* CoinTarget();
+    static Node* EnergyTarget();
 
     void Subscribe() override;
     void OnPlusButtonClicked();

@@ -28,6 +28,7 @@
 #include "src/merge/MergeScene.h"
 #include "src/merge/MergeScreen.h"
 #include "src/merge/Mergeable.h"
+#include "src/room/MainCamera.h"
 
 namespace Tavorin::Testing {
 
@@ -42,6 +43,8 @@ protected:
         GameObject* camera = scene->CreateObject("main.camera");
         camera->tag = "MainCamera";
         camera->AddComponent<Engine::Camera>();
+        // The scene camera places itself for the merge stage.
+        camera->AddComponent<Entities::MainCamera>()->Initialize();
         scene->CreateObject("event.system")->AddComponent<Engine::EventSystem>();
         SceneContext context{.scene = *scene};
         context.camera = camera;
