@@ -9,7 +9,6 @@
 #include "src/core/ApplicationManager.h"
 #include "src/core/LoadingRotation.h"
 #include "src/core/LoadingScreen.h"
-#include "src/core/PlaceholderScreen.h"
 #include "src/core/SceneContext.h"
 #include "src/core/StatesManager.h"
 #include "src/core/Strings.h"
@@ -75,17 +74,6 @@ Screens::LoadingScreen* BuildLoadingScreen(Engine::Scene& scene) {
     return screen;
 }
 
-// An empty screen for a state whose real screen is not built yet: its title names the state.
-void AddPlaceholderScreen(SceneContext& context, const char* name, State state) {
-    UiBuilder b{context.scene};
-    GameObject* object = b.Stretched(name, context.uiCanvas);
-    object->SetActive(false);
-    b.Words(b.Object("title", object, {0.5f, 1}, {0, -240}, {640, 80}),
-            std::string(Managers::StatesManager::StateName(state)), 44, true, Palette::kText,
-            Engine::TextAnchor::MiddleCenter, true);
-    context.app.screens.push_back(object->AddComponent<Screens::PlaceholderScreen>(state));
-}
-
 }  // namespace
 
 void BuildMainScene(Engine::Scene& scene, const Options& options) {
@@ -104,18 +92,17 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     context.topCanvas = CreateCanvas(scene, "ui.top", 10);
     context.app.loadingScreen = BuildLoadingScreen(scene);
 
-    // Subsystem builders, in the order their screens subscribe. Each replaces the placeholder of
-    // the state whose screen it builds.
-    BuildSettingsScene(context);  // sound player, settings
-    BuildAdsScene(context);       // outside services, ad pacing, ad mediation wrapper
-    BuildProgressScene(context);  // currency bar, energy revival
-    BuildLabScene(context);       // laboratory
-    BuildMergeScene(context);     // merge stage, completion screen
-    BuildCollectionScene(context);  // rate popup
+    // Subsystem builders, in the order their screens subscribe.
+    BuildSettingsScene(context);    // sound player, settings
+    BuildAdsScene(context);         // outside services, ad pacing, ad mediation wrapper
+    BuildProgressScene(context);    // currency bar, energy revival
+    BuildLabScene(context);         // laboratory
+    BuildMergeScene(context);       // merge stage, completion screen
+    BuildCollectionScene(context);  // rate popup, before the room that opens it
     BuildRoomScene(context);        // garden, camera, room screen
     BuildStudioScene(context);      // with --dev: the highlight overlay's demo
+    BuildMiniGameScene(context);    // mini-game board and its screen
     // The tutorial and the development tools add their builders here.
-    BuildMiniGameScene(context);  // mini-game board and its screen
 
     // Last: start-up runs as soon as the manager is added, with every reference in place.
     scene.CreateObject("application")->AddComponent<Managers::ApplicationManager>(std::move(context.app));
