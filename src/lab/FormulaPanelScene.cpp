@@ -105,7 +105,7 @@ GameObject* BuildCardItem(Engine::Scene& scene, GameObject* parent) {
     auto* item = card->AddComponent<FormulaItem>();
     AddPicture(b, item, card, {0, 34}, 132);
     GameObject* row = b.Object("recipe", card, {0.5f, 0.5f}, {0, -82}, {kCellSize.x - 12, 40});
-    AddRecipeRow(b, item, row, 34, 12, 22, true);
+    AddRecipeRow(b, item, row, 32, 18, 20, true);
     GameObject* tick = b.Object("selected", card, {1, 1}, {-26, -26}, {44, 44});
     b.Picture(tick, "emoji:2705");
     item->selected = AsNode(tick);
@@ -143,6 +143,11 @@ FormulaTypeButton* BuildTab(UiBuilder& b, GameObject* row, const char* name, flo
     b.Dot("notifi", tab)->SetActive(false);
     auto* button = tab->AddComponent<FormulaTypeButton>();
     UiBuilder::PressFeedback(button, 0.94f);
+    // A tab that cannot be opened yet is washed out and locked, over the grey the panel tints it.
+    GameObject* off = b.Object("off", tab, {0.5f, 0.5f}, {0, 0}, kSize);
+    b.Picture(off, UiBuilder::RoundedSprite(Color::white()), Color(1, 1, 1, 0.6f));
+    b.Picture(b.Object("lock", off, {0, 1}, {14, -12}, {40, 40}), "emoji:1F512");
+    b.FollowInteractions(button, off);
     button->type = type;
     return button;
 }
@@ -227,7 +232,7 @@ Button* CloseButton(UiBuilder& b, GameObject* parent, Vector2 anchor, Vector2 po
     b.Picture(b.Object("circle", close, {0.5f, 0.5f}, {0, 0}, {76, 76}), "circle", circle);
     GameObject* off = b.Object("off", close, {0.5f, 0.5f}, {0, 0}, {76, 76});
     b.Picture(off, "circle", Palette::kDisabled);
-    b.Words(b.Object("cross", close, {0.5f, 0.5f}, {0, 2}, {76, 76}), "\u2715", 40, true, Palette::kTitleStrip);
+    b.Words(b.Object("cross", close, {0.5f, 0.5f}, {0, 2}, {76, 76}), "\u2715", 40, true, Palette::kText);
     Button* button = b.PressButton(close, 0.9f);
     b.FollowInteractions(button, off);
     return button;
