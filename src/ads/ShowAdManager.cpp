@@ -181,6 +181,12 @@ bool ShowAdManager::IsRewardedVideoReady() {
     return isRewardedAdReady;
 }
 
+bool ShowAdManager::OfferRewardedVideo() {
+    if (IsRewardedVideoReady()) return true;
+    OnNoRewardedVideo.Raise();
+    return false;
+}
+
 void ShowAdManager::ShowRewardedVideo(std::string_view placement,
                                       std::function<void(bool success)> callback) {
     if (!instance) {
@@ -313,6 +319,7 @@ void ShowAdManager::ResetForTests() {
     isBannerShowing = false;
     isShowingInterstitialInGame = false;
     loadedAdUnitInfo.clear();
+    OnNoRewardedVideo.Clear();
 }
 
 namespace {

@@ -350,7 +350,7 @@ void FormulaPanel::OnUnlockLegendClicked() {
 }
 
 void FormulaPanel::UnlockByVideo() {
-    if (!Managers::ShowAdManager::IsRewardedVideoReady()) return;
+    if (!Managers::ShowAdManager::OfferRewardedVideo()) return;
     Engine::ObjectHandle self = Handle();
     Managers::ShowAdManager::ShowRewardedVideo(kUnlockPlacement, [this, self](bool success) {
         if (success && self.Alive()) OnRewarded();

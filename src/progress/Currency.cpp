@@ -119,7 +119,7 @@ void Currency::HideRewardPopup() {
 
 void Currency::OnWatchButtonClicked() {
     StopTween(kShowTimer, false);
-    if (!ShowAdManager::IsRewardedVideoReady()) return;
+    if (!ShowAdManager::OfferRewardedVideo()) return;
     using Progression = ProgressionAnalytics;
     Progression::RewardedVideoEvent(Progression::AdAction::Show, ShowAdManager::RewardedNetwork(),
                                     kRewardPlacement);
