@@ -349,7 +349,8 @@ void BuildMergeScene(SceneContext& context) {
     Engine::Physics2D::SetGravity({0, 0});
     const Stage stage = BuildStage(kit);
     Screens::MergeScreen* screen = BuildMergeScreen(kit, context, stage);
-    stage.manager->effectManager->confetti = BuildConfetti(kit, context.topCanvas);
+    // Between the merge stage and the completion screen: the confetti passes behind the cards.
+    stage.manager->effectManager->confetti = BuildConfetti(kit, context.uiCanvas);
     context.app.screens.push_back(screen);
     BuildCompleteScreen(kit, context);
     stage.manager->Subscribe();

@@ -240,7 +240,7 @@ TEST_F(MergeStageTest, TheFinalMergeRecordsTheAnimalAndLeadsToTheFinishState) {
     RunFrames(1);
     EXPECT_FALSE(manager->canMakeCell);
     EXPECT_EQ(SoundCount(SoundType::FinalMerge), 1);
-    EXPECT_TRUE(Active("ui.top/confetti"));
+    EXPECT_TRUE(Active("ui.canvas/confetti"));
 
     RunSeconds(MergeManager::kFinalMergeWait + 0.05);
     EXPECT_TRUE(manager->mergeables.empty());
