@@ -309,7 +309,7 @@ FormulaPanelParts BuildFormulaPanel(UiBuilder& b, GameObject* canvas) {
 
     GameObject* details = b.Panel("panel.details", root, {0.5f, 1}, {0, -Layout::kTopBand}, kDetailsSize);
     details->rectTransform()->pivot = {0.5f, 1};
-    details->AddComponent<UIAnimation::Scripts::UIShow>();
+    auto* popIn = details->AddComponent<UIAnimation::Scripts::UIShow>();
     GameObject* title =
         b.Object("title", details, {0.5f, 1}, {0, -12}, {kDetailsSize.x - 24, kTitleHeight}, {0.5f, 1});
     b.Picture(title, "rounded-panel", Palette::kTitleStrip);
@@ -361,7 +361,11 @@ FormulaPanelParts BuildFormulaPanel(UiBuilder& b, GameObject* canvas) {
     Button* watch = nullptr;
     parts.popup = BuildPopup(b, canvas, parts.popupCloseButton, watch);
 
+    // The grow-now and close buttons pop and leave with the panel.
+    popIn->companions = {growNow->transform(), close->transform()};
     auto* panel = root->AddComponent<Entities::FormulaPanel>(normalTab, rareTab, legendTab);
+    panel->popIn = popIn;
+    panel->touches = root->AddComponent<Engine::CanvasGroup>();
     panel->formulaItemTemplate = kFormulaItemPrefab;
     panel->parentNormalList = AsNode(normal.root);
     panel->parentRareList = AsNode(rare.root);
