@@ -146,7 +146,7 @@ FormulaTypeButton* BuildTab(UiBuilder& b, GameObject* row, const char* name, flo
     // A tab that cannot be opened yet is washed out and locked, over the grey the panel tints it.
     GameObject* off = b.Object("off", tab, {0.5f, 0.5f}, {0, 0}, kSize);
     b.Picture(off, UiBuilder::RoundedSprite(Color::white()), Color(1, 1, 1, 0.6f));
-    b.Picture(b.Object("lock", off, {0, 1}, {14, -12}, {40, 40}), "emoji:1F512");
+    b.Picture(b.Object("lock", off, {0, 1}, {12, -2}, {36, 36}), "emoji:1F512");
     b.FollowInteractions(button, off);
     button->type = type;
     return button;
