@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/services/LocalAdNetwork.h"
@@ -16,7 +20,7 @@ const char* Usage() {
            "  --data-dir DIR     folder for saved games and preferences\n"
            "  --assets DIR       folder of the game's assets (default: beside the executable)\n"
            "  --headless         no window; fixed 1/60 s steps, offscreen rendering\n"
-           "  --frames N         stop after N frames\n"
+           "  --frames N         stop after N frames (exit 3 when that cuts a script short)\n"
            "  --script FILE      play an automation script; exit 1 on a failed expect\n"
            "  --screenshots DIR  where the script's screenshots go\n"
            "  --check-look       the script fails where text does not fit or elements overlap\n"
@@ -32,17 +36,23 @@ const char* Usage() {
 }
 
 namespace {
-bool ParseLong(const std::string& s, long& out) {
+// A whole number in [low, high]; out of range is as malformed as a word.
+template <class T>
+bool ParseWhole(const std::string& s, T& out, long long low, long long high) {
     if (s.empty()) return false;
     char* end = nullptr;
-    out = std::strtol(s.c_str(), &end, 10);
-    return *end == '\0';
+    errno = 0;
+    const long long v = std::strtoll(s.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || v < low || v > high) return false;
+    out = static_cast<T>(v);
+    return true;
 }
-bool ParseDouble(const std::string& s, double& out) {
+// A finite number that a float holds.
+bool ParseFloat(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return *end == '\0';
+    return *end == '\0' && std::isfinite(out) && std::abs(out) <= std::numeric_limits<float>::max();
 }
 bool ParsePref(const std::string& text, PrefSetting& out, std::string& error) {
     size_t eq = text.find('=');
@@ -55,16 +65,17 @@ bool ParsePref(const std::string& text, PrefSetting& out, std::string& error) {
     std::string kind = text.substr(eq + 1, colon - eq - 1), value = text.substr(colon + 1);
     if (kind == "int") {
         out.kind = PrefSetting::Kind::Int;
-        if (ParseLong(value, out.intValue)) return true;
+        if (ParseWhole(value, out.intValue, INT_MIN, INT_MAX)) return true;
     } else if (kind == "float") {
         out.kind = PrefSetting::Kind::Float;
-        if (ParseDouble(value, out.floatValue)) return true;
+        if (ParseFloat(value, out.floatValue)) return true;
     } else if (kind == "str") {
         out.kind = PrefSetting::Kind::String;
         out.stringValue = value;
         return true;
     }
-    error = "--set-pref: bad value in \"" + text + "\"";
+    error = "--set-pref: bad value in \"" + text +
+            "\" (int: a whole number from -2147483648 to 2147483647, float: a number a float holds)";
     return false;
 }
 }  // namespace
@@ -74,7 +85,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = a + " needs a value";
                 return false;
             }
@@ -116,23 +127,25 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.logFile)) return std::nullopt;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!ParseLong(v, o.frames) || o.frames < 0) {
+            if (!ParseWhole(v, o.frames, 0, LONG_MAX)) {
                 error = "--frames expects a whole number, got \"" + v + "\"";
                 return std::nullopt;
             }
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
-            long s = 0;
-            if (!ParseLong(v, s) || s < 0) {
-                error = "--seed expects a whole number, got \"" + v + "\"";
+            unsigned s = 0;
+            if (!ParseWhole(v, s, 0, UINT_MAX)) {
+                error = "--seed expects a whole number from 0 to 4294967295, got \"" + v + "\"";
                 return std::nullopt;
             }
-            o.seed = static_cast<unsigned>(s);
+            o.seed = s;
         } else if (a == "--now") {
             if (!value(o.now)) return std::nullopt;
             Engine::TimePoint t;
             if (!Engine::Clock::ParseIso(o.now, t)) {
-                error = "--now expects a time like 2026-12-29T10:00:00, got \"" + o.now + "\"";
+                error = "--now expects a date and time that exist, like 2026-12-29T10:00:00, in the years " +
+                        std::to_string(Engine::Clock::kMinYear) + " to " + std::to_string(Engine::Clock::kMaxYear) +
+                        ", got \"" + o.now + "\"";
                 return std::nullopt;
             }
         } else if (a == "--set-pref") {

@@ -72,6 +72,7 @@ int RunGame(Options o) {
         Log::Error("the data folder ", Engine::Storage::DataPath(), " cannot be used: ", error);
         return 2;
     }
+    Engine::Storage::RemoveLeftovers();
 
     Script script;
     if (!o.script.empty()) {
@@ -138,21 +139,27 @@ int RunGame(Options o) {
                 }
                 if (r != ScriptRunner::Result::Running) {
                     Log::Info("script finished");
+                    runner.reset();
                     break;
                 }
             }
-            if (!Engine::Platform::PumpEvents(scene)) break;
             float dt = Engine::Time::kFixedStep;
             if (!o.headless) {
                 auto now = std::chrono::steady_clock::now();
                 dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
                 last = now;
             }
-            scene.Tick(dt);
+            if (!Engine::Platform::Frame(scene, dt)) break;
             if (!o.headless) {
                 Engine::Platform::RenderFrame(scene);
                 Engine::Platform::WaitForNextFrame(Engine::Time::targetFrameRate);
             }
+        }
+        // Cut off by --frames or a closed window: what the script still had to check was never checked.
+        if (runner && status == 0) {
+            Log::Error("script not finished: stopped at ", runner->Position());
+            std::fprintf(stderr, "NOT FINISHED %s\n", runner->Position().c_str());
+            status = kScriptNotFinished;
         }
         scene.BroadcastApplicationQuit();
     }

@@ -5,7 +5,11 @@
 
 namespace Tavorin::App {
 
-// Returns the process exit status: 0 ok, 1 a failed script expectation, 2 a set-up error.
+// A script stopped (by --frames or a closed window) before its end.
+constexpr int kScriptNotFinished = 3;
+
+// Returns the process exit status: 0 ok, 1 a failed script expectation, 2 a set-up error (a bad
+// script among them), kScriptNotFinished.
 int RunGame(Options options);
 
 }  // namespace Tavorin::App

@@ -17,6 +17,7 @@
 
 // Subsystem scene builders: include each subsystem's <Subsystem>Scene.h here.
 #include "src/ads/AdsScene.h"
+#include "src/collection/CollectionScene.h"
 #include "src/lab/LabScene.h"
 #include "src/merge/MergeScene.h"
 #include "src/progress/ProgressScene.h"
@@ -107,7 +108,8 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildProgressScene(context);  // currency bar, energy revival
     BuildLabScene(context);       // laboratory
     BuildMergeScene(context);     // merge stage, completion screen
-    BuildStudioScene(context);    // with --dev: the highlight overlay's demo
+    BuildCollectionScene(context);  // rate popup
+    BuildStudioScene(context);      // with --dev: the highlight overlay's demo
     // The room, the collection, the mini-game, the tutorial and the development tools add their
     // builders here; until then their states show a placeholder.
     AddPlaceholderScreen(context, "room", State::Room);

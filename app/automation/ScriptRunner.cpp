@@ -42,9 +42,14 @@ bool ToBool(const std::string& s, bool& out) {
 ScriptRunner::ScriptRunner(Script script, Engine::Scene& scene, AutomationHost& host, std::string screenshotDir)
     : script_(std::move(script)), scene_(scene), host_(host), screenshotDir_(std::move(screenshotDir)) {}
 
-bool ScriptRunner::Fail(const std::string& why) {
+std::string ScriptRunner::Position() const {
+    if (pc_ >= script_.commands.size()) return "the end";
     const ScriptCommand& cmd = script_.commands[pc_];
-    failure_ = "line " + std::to_string(cmd.line) + ": " + cmd.text + "  (" + why + ")";
+    return "line " + std::to_string(cmd.line) + ": " + cmd.text;
+}
+
+bool ScriptRunner::Fail(const std::string& why) {
+    failure_ = Position() + "  (" + why + ")";
     failed_ = true;
     return false;
 }
@@ -229,11 +234,13 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
     }
     if (v == "pause") {
         if (!ToDouble(a[0], seconds) || seconds < 0) return Fail("pause expects seconds");
+        if (!Engine::Clock::CanAdvance(seconds)) return Fail("the clock cannot go that far");
         host_.Pause(seconds);
         return true;
     }
     if (v == "advance-clock") {
         if (!ToDouble(a[0], seconds)) return Fail("advance-clock expects seconds");
+        if (!Engine::Clock::CanAdvance(seconds)) return Fail("the clock cannot go that far");
         Engine::Clock::Advance(seconds);
         return true;
     }
@@ -300,10 +307,19 @@ bool ScriptRunner::Check(const std::vector<std::string>& a, std::string& why) {
     if (what == "active" && a.size() == 3) {
         bool want;
         if (!ToBool(a[2], want)) return Fail("expect active PATH true|false");
+        // A missing object is no inactive one: a renamed screen must not pass unnoticed.
         Engine::GameObject* o = scene_.Find(a[1]);
-        bool active = o && o->activeInHierarchy();
-        why = a[1] + (o ? (active ? " is active" : " is not active") : " does not exist");
+        if (!o) {
+            why = a[1] + " does not exist";
+            return false;
+        }
+        bool active = o->activeInHierarchy();
+        why = a[1] + (active ? " is active" : " is not active");
         return active == want;
+    }
+    if (what == "absent" && a.size() == 2) {
+        why = a[1] + " exists";
+        return scene_.Find(a[1]) == nullptr;
     }
     if (what == "text" && a.size() == 3) {
         Engine::GameObject* o = scene_.Find(a[1]);

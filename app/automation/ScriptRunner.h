@@ -37,6 +37,8 @@ public:
     Result Frame();
     // The failing line and why, once Frame returned Failed.
     const std::string& failure() const { return failure_; }
+    // "line 12: wait 1" for the command being played.
+    std::string Position() const;
 
 private:
     bool Fail(const std::string& why);

@@ -263,7 +263,8 @@ std::optional<JsonDocument> JsonDocument::Parse(std::string_view text, std::stri
     document->path = std::move(path);
     try {
         document->root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Every error of the library means a malformed text, a number too large ("1e999") too.
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the tag
         std::string_view message = e.what();
         if (const size_t end = message.find("] "); end != std::string_view::npos)

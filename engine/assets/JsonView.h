@@ -104,7 +104,8 @@ private:
 // One parsed JSON text with the path it came from. Copies share the document.
 class JsonDocument {
 public:
-    // A syntax error is logged with the path and line, and gives nothing.
+    // A malformed text (a syntax error, a number out of range) is logged with the path and gives
+    // nothing.
     static std::optional<JsonDocument> Parse(std::string_view text, std::string path);
 
     const std::string& Path() const;

@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -36,6 +37,22 @@ long DaysFromCivil(long y, unsigned m, unsigned d) {
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + static_cast<long>(doe) - 719468;
 }
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+int DaysInMonth(int y, int m) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
+}
+// Exactly `count` decimal digits.
+bool ReadDigits(const char*& p, const char* end, int count, int& out) {
+    out = 0;
+    for (int i = 0; i < count; ++i, ++p) {
+        if (p == end || *p < '0' || *p > '9') return false;
+        out = out * 10 + (*p - '0');
+    }
+    return true;
+}
+TimePoint Earliest() { return Clock::FromCivil({.year = Clock::kMinYear}); }
+TimePoint Latest() { return Clock::FromCivil({.year = Clock::kMaxYear + 1}) - seconds(1); }
 }  // namespace
 
 TimePoint Clock::UtcNow() {
@@ -82,6 +99,13 @@ void Clock::Advance(double secs) {
         s.manualUtc += d;
     else
         s.offset += d;
+}
+
+bool Clock::CanAdvance(double secs) {
+    if (!std::isfinite(secs)) return false;
+    auto since1970 = [](TimePoint t) { return duration<double>(t.time_since_epoch()).count(); };
+    const double to = since1970(UtcNow()) + secs;
+    return to >= since1970(Earliest()) && to <= since1970(Latest());
 }
 
 long Clock::LocalOffsetSeconds() {
@@ -144,22 +168,21 @@ TimePoint Clock::FromCivil(const CivilTime& c) {
 
 bool Clock::ParseIso(const std::string& text, TimePoint& out) {
     CivilTime c;
-    int n = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &c.year, &c.month, &c.day, &c.hour, &c.minute, &n) != 5)
+    const char* p = text.data();
+    const char* end = p + text.size();
+    auto literal = [&p, end](char ch) { return p != end && *p == ch ? (++p, true) : false; };
+    if (!ReadDigits(p, end, 4, c.year) || !literal('-') || !ReadDigits(p, end, 2, c.month) || !literal('-') ||
+        !ReadDigits(p, end, 2, c.day) || !literal('T') || !ReadDigits(p, end, 2, c.hour) || !literal(':') ||
+        !ReadDigits(p, end, 2, c.minute))
         return false;
-    const char* rest = text.c_str() + n;
-    if (*rest == ':') {
-        int used = 0;
-        if (std::sscanf(rest, ":%2d%n", &c.second, &used) != 1) return false;
-        rest += used;
-        if (*rest == '.') {
-            if (std::sscanf(rest, ".%3d%n", &c.millisecond, &used) != 1) return false;
-            rest += used;
-        }
+    if (literal(':')) {
+        if (!ReadDigits(p, end, 2, c.second)) return false;
+        if (literal('.') && !ReadDigits(p, end, 3, c.millisecond)) return false;
     }
-    if (*rest == 'Z') ++rest;
-    if (*rest != '\0') return false;
-    if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31 || c.hour > 23 || c.minute > 59 || c.second > 60)
+    literal('Z');
+    if (p != end) return false;
+    if (c.year < kMinYear || c.year > kMaxYear || c.month < 1 || c.month > 12 || c.day < 1 ||
+        c.day > DaysInMonth(c.year, c.month) || c.hour > 23 || c.minute > 59 || c.second > 60)
         return false;
     out = FromCivil(c);
     return true;

@@ -15,6 +15,9 @@ struct CivilTime {
 
 class Clock {
 public:
+    // The years a time point holds whole (64-bit nanoseconds reach from 1677 to 2262).
+    static constexpr int kMinYear = 1678, kMaxYear = 2261;
+
     static TimePoint UtcNow();
     // Local wall time encoded as a time point: reading it with ToCivil gives the local date and hour.
     static TimePoint LocalNow();
@@ -25,6 +28,8 @@ public:
     static void SetUtcNow(TimePoint utc);
     static void SetLocalNow(TimePoint local);
     static void Advance(double seconds);
+    // Whether Advance(seconds) keeps the clock within kMinYear to kMaxYear.
+    static bool CanAdvance(double seconds);
     // Seconds to add to UTC to get local time.
     static long LocalOffsetSeconds();
     static void SetLocalOffsetSeconds(long seconds);
@@ -32,7 +37,8 @@ public:
 
     static CivilTime ToCivil(TimePoint t);
     static TimePoint FromCivil(const CivilTime& c);
-    // "2026-12-29T10:00:00" (seconds and milliseconds optional); false when malformed.
+    // "2026-12-29T10:00:00" (seconds, three digits of milliseconds and a Z optional); false when
+    // malformed, for a date that does not exist, or outside kMinYear to kMaxYear.
     static bool ParseIso(const std::string& text, TimePoint& out);
     // ISO 8601 with milliseconds and a Z.
     static std::string FormatIsoUtc(TimePoint utc);

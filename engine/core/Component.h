@@ -53,11 +53,20 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+#ifdef TAVORIN_DEBUG
+    // The live component whose memory holds `address`, or null: lets debug checks tell a raw
+    // pointer into a component that may die before whoever holds the pointer.
+    static const Component* Containing(const void* address);
+#endif
+
 private:
     friend class GameObject;
     friend class Scene;
     void TickRoutines();
     void DropRoutines();
+#ifdef TAVORIN_DEBUG
+    void TrackMemory(size_t size);
+#endif
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -66,6 +75,7 @@ private:
     bool enableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyed_ = false;
     bool tickingRoutines_ = false;
+    size_t behaviourIndex_ = 0;  // place in the scene's behaviour list, so leaving it costs no search
     std::vector<std::unique_ptr<RoutineRunner>> routines_;
     RoutineId nextRoutineId_ = 1;
 };

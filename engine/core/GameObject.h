@@ -52,6 +52,9 @@ public:
     T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
+#ifdef TAVORIN_DEBUG
+        raw->TrackMemory(sizeof(T));
+#endif
         Attach(std::move(c));
         return raw;
     }

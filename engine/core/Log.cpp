@@ -20,6 +20,7 @@ const char* LevelName(LogLevel l) {
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
+        case LogLevel::Off: break;
     }
     return "?";
 }

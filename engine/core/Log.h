@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Off is only a console level: nothing is printed.
+enum class LogLevel { Info, Warning, Error, Off };
 
 class Log {
 public:

@@ -78,10 +78,11 @@ void Scene::DestroyTree(GameObject* object) {
     Ref<GameObject> ref(object);
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
-    // Disable and destroy every component first, so OnDestroy still sees the whole tree.
+    // Disable and destroy every component first, so OnDestroy still sees the whole tree. Handlers
+    // may add components: walk by index, so those added are reached too and nothing moves under us.
     for (GameObject* o : tree) {
-        for (auto& c : o->components_) {
-            Component* comp = c.get();
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* comp = o->components_[i].get();
             if (comp->destroyed_) continue;
             if (comp->enableCalled_) {
                 comp->enableCalled_ = false;
@@ -91,8 +92,8 @@ void Scene::DestroyTree(GameObject* object) {
         }
     }
     for (GameObject* o : tree) {
-        for (auto& c : o->components_) {
-            Component* comp = c.get();
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* comp = o->components_[i].get();
             if (comp->destroyed_) continue;
             comp->destroyed_ = true;
             comp->DropRoutines();
@@ -103,8 +104,10 @@ void Scene::DestroyTree(GameObject* object) {
     // Gather again: OnDestroy handlers may have added or moved children.
     tree.clear();
     CollectTree(object, tree);
+    // Searched from the back: a clear destroys the last root each time.
     auto& list = object->parent_ ? object->parent_->children_ : roots_;
-    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+    if (auto it = std::find(list.rbegin(), list.rend(), object); it != list.rend())
+        list.erase(std::next(it).base());
     for (GameObject* o : tree) {
         for (auto& c : o->components_) UnregisterBehaviour(c.get());
         o->children_.clear();
@@ -138,12 +141,15 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::RegisterBehaviour(Component* c) { behaviours_.push_back(c); }
+void Scene::RegisterBehaviour(Component* c) {
+    c->behaviourIndex_ = behaviours_.size();
+    behaviours_.push_back(c);
+}
 
 void Scene::UnregisterBehaviour(Component* c) {
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), c);
-    if (it != behaviours_.end()) {
-        *it = nullptr;
+    const size_t i = c->behaviourIndex_;
+    if (i < behaviours_.size() && behaviours_[i] == c) {
+        behaviours_[i] = nullptr;
         behavioursHaveHoles_ = true;
     }
 }
@@ -176,6 +182,7 @@ void Scene::FlushDestroyed() {
     }
     if (behavioursHaveHoles_) {
         std::erase(behaviours_, nullptr);
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
         behavioursHaveHoles_ = false;
     }
 }

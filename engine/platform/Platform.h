@@ -27,6 +27,13 @@ public:
     // Turns this frame's window and input events into RawInput and application pause / quit
     // broadcasts. False once the app is asked to quit.
     static bool PumpEvents(Scene& scene);
+    // Between the pause and the resume broadcasts (the window lost focus or was minimised, or
+    // the app went to the background).
+    static bool IsPaused();
+    // One frame of the game loop: PumpEvents, then a tick of `dt` unless the app is paused. A
+    // paused desktop game stands still as a phone app in the background does: no updates and
+    // no game time (the window keeps its last picture). False once the app is asked to quit.
+    static bool Frame(Scene& scene, float dt);
     // Clears, draws every enabled camera by depth (background, world sprites and meshes), then
     // the canvases, and presents.
     static void RenderFrame(Scene& scene);

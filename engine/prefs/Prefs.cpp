@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/storage/Storage.h"
@@ -19,12 +22,75 @@ struct KeyHash {
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 
-// Reads never touch the database: this map holds every value it holds.
+// Reads never touch the database: this map holds every value it holds, and more while writes
+// fail (a full disk, a read-only file): those keys wait in `pending` for the next save.
 struct PrefsState {
     std::mutex mutex;
     std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values;
     std::unique_ptr<PrefsDatabase> database;
+    std::set<std::string, std::less<>> pending;  // the file has another value or none
+    bool pendingAll = false;                     // a DeleteAll did not reach the file
 };
+
+// Notes whether the file now holds the key's value.
+void Track(PrefsState& s, std::string_view key, bool written) {
+    if (!written) {
+        if (s.pending.find(key) == s.pending.end()) s.pending.emplace(key);
+    } else if (!s.pending.empty()) {
+        if (const auto it = s.pending.find(key); it != s.pending.end()) s.pending.erase(it);
+    }
+}
+
+size_t PendingCount(const PrefsState& s) {
+    return s.pendingAll ? s.values.size() : s.pending.size();
+}
+
+// A store opened read-only whose file can be written again is opened anew, so that what waits
+// can be written. Memory holds every value, so the file is made to hold them all, whatever the
+// new connection found there.
+void ReopenIfWritable(PrefsState& s) {
+    if (!s.database->CanBeWrittenAgain()) return;
+    const std::string path = s.database->Path();
+    s.database.reset();
+    std::vector<PrefsDatabase::Row> ignored;
+    s.database = PrefsDatabase::Open(path, ignored);
+    s.pendingAll = true;
+}
+
+// Writes what waits; false with the reason when it still cannot be written.
+bool WritePending(PrefsState& s, std::string& error) {
+    if (s.pending.empty() && !s.pendingAll) return true;
+    ReopenIfWritable(s);
+    if (!s.database) {
+        error = "the store cannot be opened";
+        return false;
+    }
+    std::vector<PrefsDatabase::Change> changes;
+    if (s.pendingAll) {
+        for (const auto& [key, value] : s.values) changes.push_back({key, &value});
+    } else {
+        for (const std::string& key : s.pending) {
+            const auto it = s.values.find(key);
+            changes.push_back({key, it == s.values.end() ? nullptr : &it->second});
+        }
+    }
+    if (!s.database->WriteBatch(changes, s.pendingAll, error)) return false;
+    Log::Info("Prefs: wrote ", changes.size(), " changed values to ", s.database->Path(), " that had waited");
+    s.pending.clear();
+    s.pendingAll = false;
+    return true;
+}
+
+// One line for a save that fails, however many values wait.
+void SaveLocked(PrefsState& s) {
+    if (!s.database) return;
+    std::string error;
+    if (WritePending(s, error) && s.database && s.database->Checkpoint(error)) return;
+    const size_t waiting = PendingCount(s);
+    Log::Error("Prefs: cannot save ", s.database ? s.database->Path() : std::string("the store"), ": ", error,
+               waiting ? "; " + std::to_string(waiting) + " changed values stay in memory until a save succeeds"
+                       : std::string());
+}
 PrefsState& State() {
     static PrefsState s;
     return s;
@@ -64,7 +130,7 @@ void Set(std::string_view key, const V& value) {
         if (const T* stored = std::get_if<T>(&it->second); stored && Same(*stored, value)) return;
         it->second.template emplace<T>(value);
     }
-    if (s.database) s.database->Write(it->first, it->second);
+    if (s.database) Track(s, it->first, s.database->Write(it->first, it->second));
 }
 
 }  // namespace
@@ -74,6 +140,8 @@ bool Prefs::Open(const std::string& path) {
     std::lock_guard lock(s.mutex);
     s.database.reset();
     s.values.clear();
+    s.pending.clear();
+    s.pendingAll = false;
     std::vector<PrefsDatabase::Row> rows;
     if (path.empty()) Storage::EnsureDataPath();
     s.database = PrefsDatabase::Open(path.empty() ? Storage::PathInData("prefs.sqlite") : path, rows);
@@ -82,8 +150,15 @@ bool Prefs::Open(const std::string& path) {
 }
 
 void Prefs::Close() {
-    std::lock_guard lock(State().mutex);
-    State().database.reset();
+    PrefsState& s = State();
+    std::lock_guard lock(s.mutex);
+    SaveLocked(s);
+    if (s.database && PendingCount(s) > 0)
+        Log::Error("Prefs: ", PendingCount(s), " changed values never reached ", s.database->Path(),
+                   " and are lost when the game ends");
+    s.database.reset();
+    s.pending.clear();
+    s.pendingAll = false;
 }
 
 bool Prefs::IsOpen() {
@@ -127,20 +202,21 @@ void Prefs::DeleteKey(std::string_view key) {
     const auto it = s.values.find(key);
     if (it == s.values.end()) return;
     s.values.erase(it);
-    if (s.database) s.database->Delete(key);
+    if (s.database) Track(s, key, s.database->Delete(key));
 }
 
 void Prefs::DeleteAll() {
     PrefsState& s = State();
     std::lock_guard lock(s.mutex);
     s.values.clear();
-    if (s.database) s.database->DeleteAll();
+    s.pending.clear();
+    if (s.database) s.pendingAll = !s.database->DeleteAll();
 }
 
 void Prefs::Save() {
     PrefsState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.database) s.database->Checkpoint();
+    SaveLocked(s);
 }
 
 void Prefs::ResetForTests() {
@@ -148,6 +224,8 @@ void Prefs::ResetForTests() {
     std::lock_guard lock(s.mutex);
     s.database.reset();
     s.values.clear();
+    s.pending.clear();
+    s.pendingAll = false;
 }
 
 namespace {

@@ -1,10 +1,16 @@
 #include "engine/prefs/PrefsDatabase.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <limits>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Storage.h"
@@ -56,7 +62,10 @@ bool ReadRow(sqlite3_stmt* statement, PrefsDatabase::Row& row) {
             return true;
         }
         case 1:
-            row.second = static_cast<float>(sqlite3_column_double(statement, 2));
+            // SQLite stores a NaN as NULL.
+            row.second = sqlite3_column_type(statement, 2) == SQLITE_NULL
+                             ? std::numeric_limits<float>::quiet_NaN()
+                             : static_cast<float>(sqlite3_column_double(statement, 2));
             return true;
         case 2: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
@@ -85,15 +94,69 @@ int ReadRows(sqlite3* db, const std::string& path, std::vector<PrefsDatabase::Ro
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+bool HasJournal(const std::string& path) {
+    struct stat info {};
+    return stat((path + "-wal").c_str(), &info) == 0 && info.st_size > 0;
+}
+
+// "file:" with the characters a URI gives a meaning of their own escaped.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 enum class Outcome { Ready, Damaged, Unavailable };
 
 struct Attempt {
     Outcome outcome = Outcome::Unavailable;
     sqlite3* db = nullptr;
     std::string reason;
+    bool readOnly = false;
 };
 
-Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows) {
+int OpenImmutable(const std::string& path, sqlite3*& db) {
+    return sqlite3_open_v2(ImmutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+}
+
+Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows, bool isCopy = false);
+
+// A file that can only be read, with the journal of a killed run beside it: reading the journal
+// in writes to it, so the values are read from a private copy of both; the connection kept reads
+// the file as unchanging, and every write to it fails.
+Attempt ReadThroughCopy(const std::string& path, std::vector<PrefsDatabase::Row>& rows) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "tavorin-prefs-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) return {Outcome::Unavailable, nullptr, "cannot copy the read-only store"};
+    const std::string copy = folder + "/prefs.sqlite";
+    for (const char* suffix : {"", "-wal"}) {
+        if (!error) fs::copy_file(path + suffix, copy + suffix, error);
+        if (!error) fs::permissions(copy + suffix, fs::perms::owner_read | fs::perms::owner_write, error);
+    }
+    Attempt read = error ? Attempt{Outcome::Unavailable, nullptr, "cannot copy the read-only store: " + error.message()}
+                         : TryOpen(copy, rows, true);
+    sqlite3_close(read.db);
+    fs::remove_all(folder, error);
+    if (read.outcome != Outcome::Ready) return {Outcome::Unavailable, nullptr, read.reason};
+    sqlite3* db = nullptr;
+    if (const int rc = OpenImmutable(path, db); rc != SQLITE_OK) {
+        sqlite3_close(db);
+        rows.clear();
+        return {Outcome::Unavailable, nullptr, std::string("cannot open: ") + sqlite3_errstr(rc)};
+    }
+    return {Outcome::Ready, db, {}, true};
+}
+
+Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows, bool isCopy) {
     sqlite3* db = nullptr;
     auto fail = [&](int rc, const char* what) {
         Attempt a{IsDamage(rc) ? Outcome::Damaged : Outcome::Unavailable, nullptr,
@@ -103,6 +166,17 @@ Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows) 
     };
     int rc = sqlite3_open_v2(path.c_str(), &db, kOpenFlags, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "cannot open");
+    // SQLite fell back to reading only. Without a journal beside it the file holds every value,
+    // and reading it as unchanging needs neither the journal nor the locks it cannot create.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_close(db);
+        db = nullptr;
+        if (HasJournal(path)) {
+            if (isCopy) return {Outcome::Unavailable, nullptr, "cannot write a private copy"};
+            return ReadThroughCopy(path, rows);
+        }
+        if ((rc = OpenImmutable(path, db)) != SQLITE_OK) return fail(rc, "cannot open");
+    }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // One process owns the store, so transactions take no file locks (a set costs about a third
@@ -122,6 +196,16 @@ Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows) 
     if (check.empty() || check[0][0] != "ok")
         return damaged("integrity check: " + (check.empty() ? std::string("no answer") : check[0][0]));
 
+    // A file that can be read but not written (its permissions, a read-only mount) is still the
+    // player's: read it as it is and leave it unchanged.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        if (!columns.empty() && (rc = ReadRows(db, path, rows)) != SQLITE_OK) {
+            rows.clear();
+            return fail(rc, "cannot read the values");
+        }
+        return {Outcome::Ready, db, {}, true};
+    }
+
     // Small pages keep a committed set to one small journal write (new files only).
     if ((rc = Query(db, "PRAGMA page_size=1024")) != SQLITE_OK) return fail(rc, "cannot configure");
     Table mode;
@@ -137,7 +221,7 @@ Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows) 
         rows.clear();
         return fail(rc, "cannot read the values");
     }
-    return {Outcome::Ready, db, {}};
+    return {Outcome::Ready, db, {}, false};
 }
 
 // Keeps the damaged file (and its journal) for inspection under a name of its own.
@@ -171,8 +255,12 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std:
         Log::Error("Prefs: ", path, ": ", attempt.reason, "; preferences are kept in memory only");
         return nullptr;
     }
-    std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(path, attempt.db));
-    if (!database->Prepare()) {
+    if (attempt.readOnly)
+        Log::Warning("Prefs: ", path, " is read-only: its values are read, and changes are kept in memory ",
+                     "until it can be written");
+    std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(path, attempt.db, attempt.readOnly));
+    // A read-only file may not even hold the table yet: without statements every write fails.
+    if (!database->Prepare() && !attempt.readOnly) {
         Log::Error("Prefs: ", path, ": cannot prepare statements: ", sqlite3_errmsg(attempt.db),
                    "; preferences are kept in memory only");
         return nullptr;
@@ -180,7 +268,8 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std:
     return database;
 }
 
-PrefsDatabase::PrefsDatabase(std::string path, sqlite3* db) : path(std::move(path)), db(db) {}
+PrefsDatabase::PrefsDatabase(std::string path, sqlite3* db, bool readOnly)
+    : path(std::move(path)), db(db), readOnly(readOnly) {}
 
 PrefsDatabase::~PrefsDatabase() {
     sqlite3_finalize(upsert);
@@ -204,19 +293,26 @@ bool PrefsDatabase::Prepare() {
     return true;
 }
 
-void PrefsDatabase::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
-    const int rc = sqlite3_step(statement);
+bool PrefsDatabase::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+    const int rc = statement ? sqlite3_step(statement) : SQLITE_READONLY;
     sqlite3_reset(statement);
     if (rc == SQLITE_DONE) {
         failing = false;
-        return;
+        return true;
     }
-    if (!failing) Log::Error("Prefs: cannot ", what, " '", key, "' in ", path, ": ", sqlite3_errmsg(db));
+    if (!failing)
+        Log::Error("Prefs: cannot ", what, " '", key, "' in ", path, ": ",
+                   statement ? sqlite3_errmsg(db) : sqlite3_errstr(rc), "; kept in memory and written at the next save");
     failing = true;
+    return false;
 }
 
-void PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
-    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+void PrefsDatabase::BindKey(sqlite3_stmt* statement, std::string_view key) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+void PrefsDatabase::BindValue(std::string_view key, const PrefValue& value) {
+    BindKey(upsert, key);
     sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()));
     if (const int* i = std::get_if<int>(&value))
         sqlite3_bind_int(upsert, 3, *i);
@@ -226,21 +322,62 @@ void PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
         const std::string& s = std::get<std::string>(value);
         sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
-    Run(upsert, "write", key);
 }
 
-void PrefsDatabase::Delete(std::string_view key) {
-    sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    Run(remove, "delete", key);
+bool PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
+    if (upsert) BindValue(key, value);
+    return Run(upsert, "write", key);
 }
 
-void PrefsDatabase::DeleteAll() {
-    Run(removeAll, "delete", "every key");
+bool PrefsDatabase::Delete(std::string_view key) {
+    if (remove) BindKey(remove, key);
+    return Run(remove, "delete", key);
 }
 
-void PrefsDatabase::Checkpoint() {
-    const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK) Log::Error("Prefs: cannot save ", path, ": ", sqlite3_errmsg(db));
+bool PrefsDatabase::DeleteAll() {
+    return Run(removeAll, "delete", "every key");
+}
+
+bool PrefsDatabase::WriteBatch(const std::vector<Change>& changes, bool replaceAll, std::string& error) {
+    if (!upsert) {
+        error = sqlite3_errstr(SQLITE_READONLY);
+        return false;
+    }
+    auto step = [](sqlite3_stmt* statement) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return rc == SQLITE_DONE;
+    };
+    bool ok = Query(db, "BEGIN IMMEDIATE") == SQLITE_OK && (!replaceAll || step(removeAll));
+    for (size_t i = 0; ok && i < changes.size(); ++i) {
+        const Change& change = changes[i];
+        if (change.value) {
+            BindValue(change.key, *change.value);
+            ok = step(upsert);
+        } else {
+            BindKey(remove, change.key);
+            ok = step(remove);
+        }
+    }
+    ok = ok && Query(db, "COMMIT") == SQLITE_OK;
+    if (!ok) {
+        error = sqlite3_errmsg(db);
+        if (!sqlite3_get_autocommit(db)) Query(db, "ROLLBACK");
+        return false;
+    }
+    failing = false;
+    return true;
+}
+
+bool PrefsDatabase::CanBeWrittenAgain() const {
+    return readOnly && access(path.c_str(), W_OK) == 0;
+}
+
+bool PrefsDatabase::Checkpoint(std::string& error) {
+    if (readOnly) return true;  // nothing of ours in a journal
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) return true;
+    error = sqlite3_errmsg(db);
+    return false;
 }
 
 }  // namespace Engine

@@ -74,6 +74,13 @@ void RoutineRunner::Resume() {
     h.promise().predicate = nullptr;
     h.resume();
     running_ = false;
+    if (discarded_) delete this;
+}
+
+void RoutineRunner::Discard(std::unique_ptr<RoutineRunner> runner) {
+    if (!runner || !runner->running_) return;
+    runner->discarded_ = true;
+    runner.release();
 }
 
 void RoutineRunner::Tick() {

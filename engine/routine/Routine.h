@@ -9,6 +9,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace Engine {
@@ -111,6 +112,9 @@ public:
     bool Done() const;
     bool running() const { return running_; }
     bool stopRequested = false;
+    // Frees a runner whose component is going away. One that is running right now (it destroyed
+    // its own object) frees itself when it next yields, so its frame never goes away under it.
+    static void Discard(std::unique_ptr<RoutineRunner> runner);
 
 private:
     friend struct Routine::promise_type;
@@ -126,6 +130,7 @@ private:
     Routine top_;
     Routine::Handle current_;
     bool running_ = false;
+    bool discarded_ = false;
 };
 
 }  // namespace Engine

@@ -136,6 +136,8 @@ void AnalyticsRecorder::Record(std::string_view service, std::string_view event,
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             Log::Error("analytics: cannot write ", path, " (", std::strerror(errno), ")");
+            // A line cut short is ended before the next one starts, so it never swallows it.
+            if (done > 0) needsNewline = text[done - 1] != '\n';
             return;
         }
         done += static_cast<size_t>(n);

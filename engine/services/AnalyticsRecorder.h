@@ -34,7 +34,7 @@ private:
     mutable std::mutex mutex;
     int fd = -1;
     long long nextSeq = 1;
-    bool needsNewline = false;  // the file ends in a torn line
+    bool needsNewline = false;  // the file ends in a torn line (a kill, a full disk)
     std::unique_ptr<AnalyticsUploader> uploader;
 };
 

@@ -19,9 +19,9 @@ public:
     AnalyticsValue(std::nullptr_t);
     AnalyticsValue(bool b);
     template <std::integral T>
-    requires(!std::same_as<T, bool>) AnalyticsValue(T i) : value(static_cast<long long>(i)) {}
+    requires(!std::same_as<T, bool>) AnalyticsValue(T i);
     template <std::floating_point T>
-    AnalyticsValue(T d) : value(static_cast<double>(d)) {}
+    AnalyticsValue(T d);
     AnalyticsValue(const char* s);
     AnalyticsValue(std::string s);
     AnalyticsValue(AnalyticsArray a);
@@ -44,6 +44,10 @@ struct AnalyticsField {
 inline AnalyticsValue::AnalyticsValue() = default;
 inline AnalyticsValue::AnalyticsValue(std::nullptr_t) {}
 inline AnalyticsValue::AnalyticsValue(bool b) : value(b) {}
+template <std::integral T>
+requires(!std::same_as<T, bool>) AnalyticsValue::AnalyticsValue(T i) : value(static_cast<long long>(i)) {}
+template <std::floating_point T>
+AnalyticsValue::AnalyticsValue(T d) : value(static_cast<double>(d)) {}
 inline AnalyticsValue::AnalyticsValue(const char* s) : value(std::string(s)) {}
 inline AnalyticsValue::AnalyticsValue(std::string s) : value(std::move(s)) {}
 inline AnalyticsValue::AnalyticsValue(AnalyticsArray a) : value(std::move(a)) {}

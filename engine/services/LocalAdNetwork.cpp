@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/TestReset.h"
@@ -60,11 +61,12 @@ bool LocalAdNetwork::ParseOptions(std::string_view text, Options& out, std::stri
             error = "expected name=number, got '" + std::string(item) + "'";
             return false;
         }
-        if (key == "fill" && number >= 0 && number <= 1)
+        const bool finite = std::isfinite(number);
+        if (key == "fill" && finite && number >= 0 && number <= 1)
             parsed.fill = number;
-        else if (key == "latency" && number >= 0)
+        else if (key == "latency" && finite && number >= 0)
             parsed.latency = number;
-        else if (key == "duration" && number >= 0)
+        else if (key == "duration" && finite && number >= 0)
             parsed.duration = number;
         else {
             error = key == "fill" || key == "latency" || key == "duration"

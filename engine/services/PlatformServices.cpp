@@ -39,12 +39,22 @@ ConsentResult& LocalConsentResult() {
 
 }  // namespace
 
+namespace {
+StorePage::Opener& InstalledOpener() {
+    static StorePage::Opener opener;
+    return opener;
+}
+const TestReset storePageReset{"Engine::StorePage", [] { StorePage::SetOpener({}); }};
+}  // namespace
+
+void StorePage::SetOpener(Opener opener) { InstalledOpener() = std::move(opener); }
+
 void StorePage::Open() {
-    const std::string& url = ServicesConfig::Current().storePageUrl;
-    if (url.empty())
-        Log::Warning("store page: no address configured");
-    else
-        Log::Info("store page: ", url);
+    const ServicesConfig& config = ServicesConfig::Current();
+    const std::string& url = config.storeWebUrl.empty() ? config.storePageUrl : config.storeWebUrl;
+    if (url.empty()) return Log::Warning("store page: no address configured");
+    Log::Info("store page: ", url);
+    if (const Opener& open = InstalledOpener(); open && !open(url)) Log::Warning("store page: could not open ", url);
 }
 
 std::string PlatformLanguage::Get() {

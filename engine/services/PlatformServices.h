@@ -12,9 +12,12 @@ namespace Engine {
 
 class StorePage {
 public:
-    // Logs the configured page. A desktop has no store app to hand the link to, and opening a
-    // browser on it would only surprise the player.
+    // A desktop has no store app: where the platform can open addresses (a window) the store's
+    // web address goes to it, else the page is only logged.
     static void Open();
+    using Opener = std::function<bool(const std::string& url)>;
+    // The platform's way of opening an address; empty: none.
+    static void SetOpener(Opener opener);
 };
 
 class PlatformLanguage {

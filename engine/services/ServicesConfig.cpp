@@ -45,6 +45,7 @@ bool ServicesConfig::Parse(const JsonView& root, ServicesConfig& out) {
               OptionalString(root, "analyticsEndpoint", c.analyticsEndpoint) &&
               OptionalString(root, "networkTimeHost", c.networkTimeHost) &&
               OptionalString(root, "storePageUrl", c.storePageUrl) &&
+              OptionalString(root, "storeWebUrl", c.storeWebUrl) &&
               OptionalString(root, "remoteConfigSource", c.remoteConfigSource) &&
               (!root.Has("consent") || root.RequireEnum("consent", c.consent, kConsentKinds));
     if (!ok) return false;

@@ -18,6 +18,8 @@ struct ServicesConfig {
     std::string analyticsEndpoint;  // batches of analytics lines are posted here; empty: off
     std::string networkTimeHost;    // an https address whose responses carry a date header
     std::string storePageUrl;
+    // The same page on the web, for platforms without the store app (a desktop).
+    std::string storeWebUrl;
     std::string
         remoteConfigSource;  // an http(s) URL, a file (relative paths: in the assets folder), or empty
     ConsentKind consent = ConsentKind::None;

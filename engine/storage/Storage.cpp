@@ -1,15 +1,20 @@
 #include "engine/storage/Storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
@@ -94,18 +99,38 @@ bool SyncFolder(const std::string& dir, int& err) {
     return ok;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
 // A name of our own beside the target, created exclusively so two writers never share it. The
 // mode goes through the umask like any other new file.
 int CreateTemp(const std::string& path, std::string& tempPath, int& err) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        tempPath = path + std::string(kTempMark) + std::to_string(getpid()) + "-" + std::to_string(counter++);
         const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
     }
     err = errno;
     return -1;
+}
+
+// The writer's process id when name is NAME.tmp-<pid>-<n> as CreateTemp makes them, else 0.
+pid_t TempWriter(std::string_view name) {
+    const size_t mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) return 0;
+    const std::string_view rest = name.substr(mark + kTempMark.size());
+    const size_t dash = rest.find('-');
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 9 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return 0;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+bool IsRunning(pid_t pid) {
+    return pid != getpid() && (kill(pid, 0) == 0 || errno == EPERM);
 }
 
 }  // namespace
@@ -211,6 +236,20 @@ bool Storage::WriteFileAtomic(const std::string& path, std::string_view bytes) {
     if (!SyncFolder(ParentFolder(path), err))
         Log::Warning("Storage: cannot sync the folder of ", path, ": ", ErrnoText(err));
     return true;
+}
+
+void Storage::RemoveLeftovers() {
+    const std::string dir = DataPath();
+    DIR* folder = opendir(dir.c_str());
+    if (!folder) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = readdir(folder)) {
+        const pid_t writer = TempWriter(entry->d_name);
+        if (writer > 0 && !IsRunning(writer)) leftovers.push_back(dir + "/" + entry->d_name);
+    }
+    closedir(folder);
+    for (const std::string& path : leftovers)
+        if (unlink(path.c_str()) == 0) Log::Info("Storage: removed ", path, ", left by a save that was cut short");
 }
 
 bool Storage::Remove(const std::string& path) {

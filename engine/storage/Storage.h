@@ -23,6 +23,9 @@ public:
     // a temporary file in the same folder is written, synced and renamed over the old one.
     // On failure the old content is untouched, nothing is left behind and the error is logged.
     static bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+    // Removes what saves cut short by a kill left in the data folder: WriteFileAtomic's temporary
+    // files whose writing process is gone. Call at start-up.
+    static void RemoveLeftovers();
     // True when the file is gone afterwards (also when it never existed).
     static bool Remove(const std::string& path);
 };

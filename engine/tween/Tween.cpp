@@ -25,6 +25,11 @@ TweenRecord* Bind(TweenProperty<T>& property, TweenKind kind, float duration, co
     t->kind = kind;
     t->lanes = Lanes<T>::count;
     t->duration = std::max(0.0f, duration);
+    if (property.owner) {
+        t->cold->target = property.owner;
+        t->hasTarget = true;
+        t->targetHandle = property.owner->Handle();
+    }
     if (property.pointer) {
         t->pointer = property.pointer;
         return t;

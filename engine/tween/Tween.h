@@ -6,19 +6,23 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace Engine {
 
 // What a tween drives: a plain variable, or a getter and setter pair. A pointer is the fast path;
-// the object holding it must outlive the tween or be given to SetTarget.
+// the object holding it must outlive the tween or be its target: a member of a component is given
+// with its owner, `{this, &alpha}`, and the tween dies with it (debug builds report one given bare).
 template <class T>
 struct TweenProperty {
     TweenProperty(T* target) : pointer(target) {}
+    TweenProperty(const Object* owner, T* member) : pointer(member), owner(owner) {}
     TweenProperty(std::function<T()> get, std::function<void(T)> set)
         : getter(std::move(get)), setter(std::move(set)) {}
 
     T* pointer = nullptr;
+    const Object* owner = nullptr;
     std::function<T()> getter;
     std::function<void(T)> setter;
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenRecords.h"
 
@@ -312,6 +313,23 @@ void Play(Playable& p, float dt) {
 
 bool TargetGone(const Playable& p) { return p.hasTarget && !p.targetHandle.Alive(); }
 
+#ifdef TAVORIN_DEBUG
+// A pointer into a component with no target would be written after the component is gone.
+void CheckMemberHasTarget(Playable& p) {
+    if (p.isSequence || p.hasTarget || p.cold->parent) return;
+    const void* pointer = static_cast<const TweenRecord&>(p).pointer;
+    const Component* owner = pointer ? Component::Containing(pointer) : nullptr;
+    if (!owner) return;
+    Log::Error(
+        "Tween: drives a member of a component without a target; give the owner with the "
+        "member so the tween dies with it (object ",
+        owner->InstanceId(), ")");
+    p.cold->target = owner;
+    p.hasTarget = true;
+    p.targetHandle = owner->Handle();
+}
+#endif
+
 void Tick(Playable& p, float deltaTime) {
     // Most of the time: a plain tween in the middle of a loop.
     if (p.begun && !p.paused && !p.isSequence && !p.hasOnUpdate && p.position + deltaTime < p.duration) {
@@ -322,6 +340,9 @@ void Tick(Playable& p, float deltaTime) {
     if (!p.started) {
         p.started = true;
         deltaTime = 0;  // the first update only starts it
+#ifdef TAVORIN_DEBUG
+        CheckMemberHasTarget(p);
+#endif
     } else if (p.paused) {
         return;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/TestReset.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/ServicesConfig.h"
 
@@ -81,6 +82,11 @@ void ProgressionAnalytics::ResetForTests() {
     progressionInitialized = false;
 }
 
+namespace {
+const Engine::TestReset progressionReset{"Tavorin::ProgressionAnalytics",
+                                         &ProgressionAnalytics::ResetForTests};
+}  // namespace
+
 void EventLogger::LogEvent(std::string_view name) {
     Record("logger", name);
 }
@@ -139,5 +145,9 @@ void SocialActivation::ActivateApp() {
 void SocialActivation::ResetForTests() {
     socialInitialized = false;
 }
+
+namespace {
+const Engine::TestReset socialReset{"Tavorin::SocialActivation", &SocialActivation::ResetForTests};
+}  // namespace
 
 }  // namespace Tavorin

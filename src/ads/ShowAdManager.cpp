@@ -58,6 +58,9 @@ void ShowAdManager::Awake() {
 void ShowAdManager::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
+    // No answer or retry reaches a wrapper that is gone: the next one starts its own loads.
+    isInterstitialLoading = false;
+    isRewardedLoading = false;
     for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner})
         AdNetwork::Get().SetListener(kind, {});
 }
@@ -71,10 +74,10 @@ void ShowAdManager::ListenToNetwork() {
 
     Engine::AdListener interstitial;
     interstitial.loaded = [](const AdInfo& info) {
-        OnLoaded(info, interstitialRetryAttempt, isInsterstitialAdReady);
+        OnLoaded(info, interstitialRetryAttempt, isInsterstitialAdReady, isInterstitialLoading);
     };
     interstitial.loadFailed = [this](const std::string&, const Engine::AdError&) {
-        OnLoadFailed("InterstitialLoadFailedEvent", interstitialRetryAttempt,
+        OnLoadFailed("InterstitialLoadFailedEvent", interstitialRetryAttempt, isInterstitialLoading,
                      &ShowAdManager::LoadInterstitial);
     };
     interstitial.displayed = [](const AdInfo&) {
@@ -89,9 +92,12 @@ void ShowAdManager::ListenToNetwork() {
     network.SetListener(AdKind::Interstitial, std::move(interstitial));
 
     Engine::AdListener rewarded;
-    rewarded.loaded = [](const AdInfo& info) { OnLoaded(info, rewardedRetryAttempt, isRewardedAdReady); };
+    rewarded.loaded = [](const AdInfo& info) {
+        OnLoaded(info, rewardedRetryAttempt, isRewardedAdReady, isRewardedLoading);
+    };
     rewarded.loadFailed = [this](const std::string&, const Engine::AdError&) {
-        OnLoadFailed("RewardedLoadFailedEvent", rewardedRetryAttempt, &ShowAdManager::LoadRewardedAd);
+        OnLoadFailed("RewardedLoadFailedEvent", rewardedRetryAttempt, isRewardedLoading,
+                     &ShowAdManager::LoadRewardedAd);
     };
     rewarded.displayed = [](const AdInfo&) {
         Log::Info("Rewarded ad displayed");
@@ -110,6 +116,11 @@ void ShowAdManager::ListenToNetwork() {
 void ShowAdManager::OnGameStart() {
     AdNetwork::Get().Initialize([] {
         InternetTimeManager::InitializeTime();
+        // Loads asked for before the service was up failed for that reason: fresh loads replace
+        // their waiting retries.
+        if (instance) instance->StopAllRoutines();
+        isInterstitialLoading = false;
+        isRewardedLoading = false;
         LoadInterstitial();
         LoadRewardedAd();
         if (instance) AdNetwork::Get().CreateBanner(instance->bannerAdUnit, Engine::Color::black());
@@ -131,32 +142,37 @@ void ShowAdManager::OnGameStart() {
 
 void ShowAdManager::LoadInterstitial() {
     isInsterstitialAdReady = false;
-    if (instance) AdNetwork::Get().Load(AdKind::Interstitial, instance->interstitialAdUnit);
+    if (!instance || std::exchange(isInterstitialLoading, true)) return;
+    AdNetwork::Get().Load(AdKind::Interstitial, instance->interstitialAdUnit);
 }
 
 void ShowAdManager::LoadRewardedAd() {
     isRewardedAdReady = false;
-    if (instance) AdNetwork::Get().Load(AdKind::Rewarded, instance->rewardedAdUnit);
+    if (!instance || std::exchange(isRewardedLoading, true)) return;
+    AdNetwork::Get().Load(AdKind::Rewarded, instance->rewardedAdUnit);
 }
 
 double ShowAdManager::RetryDelay(int attempt) {
     return Math::Pow(2, Math::Min(kMaxRetryExponent, attempt));
 }
 
-void ShowAdManager::OnLoaded(const AdInfo& info, int& retryAttempt, bool& ready) {
+void ShowAdManager::OnLoaded(const AdInfo& info, int& retryAttempt, bool& ready, bool& loading) {
+    loading = false;
     retryAttempt = 0;
     ready = true;
     loadedAdUnitInfo.insert_or_assign(info.adUnit, info);
 }
 
-void ShowAdManager::OnLoadFailed(const char* event, int& retryAttempt, void (*load)()) {
+// The chain stays marked as loading while its retry waits.
+void ShowAdManager::OnLoadFailed(const char* event, int& retryAttempt, bool& loading, void (*load)()) {
     ++retryAttempt;
     Log::Info(event, " attempt: ", retryAttempt);
-    StartRoutine(LoadAfter(RetryDelay(retryAttempt), load));
+    StartRoutine(LoadAfter(RetryDelay(retryAttempt), loading, load));
 }
 
-Engine::Routine ShowAdManager::LoadAfter(double seconds, void (*load)()) {
+Engine::Routine ShowAdManager::LoadAfter(double seconds, bool& loading, void (*load)()) {
     co_await Engine::WaitForSeconds(static_cast<float>(seconds));
+    loading = false;
     load();
 }
 
@@ -318,6 +334,8 @@ void ShowAdManager::ResetForTests() {
     rewardedRetryAttempt = 0;
     isBannerShowing = false;
     isShowingInterstitialInGame = false;
+    isInterstitialLoading = false;
+    isRewardedLoading = false;
     loadedAdUnitInfo.clear();
     OnNoRewardedVideo.Clear();
 }

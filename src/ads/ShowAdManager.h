@@ -55,6 +55,10 @@ public:
     static inline int rewardedRetryAttempt = 0;
     static inline bool isBannerShowing = false;
     static inline bool isShowingInterstitialInGame = false;
+    // A load of the kind is under way or a retry is waiting: asking again joins it, so each kind
+    // has one retry chain, ended by a successful load.
+    static inline bool isInterstitialLoading = false;
+    static inline bool isRewardedLoading = false;
     // The ad last loaded for each unit; its network name goes into the analytics.
     static inline std::map<std::string, Engine::AdInfo, std::less<>> loadedAdUnitInfo;
 
@@ -83,6 +87,7 @@ public:
     static void HideBanner();
     static bool IsBannerShowing();
 
+    // Each asks for a load unless one of that kind is already under way.
     static void LoadInterstitial();
     static void LoadRewardedAd();
     // Seconds before the next load after `attempt` failures in a row.
@@ -99,9 +104,9 @@ private:
     bool AdsDisabled() const;
     static std::string NetworkOf(const std::string& adUnit);
     void ListenToNetwork();
-    Engine::Routine LoadAfter(double seconds, void (*load)());
-    static void OnLoaded(const Engine::AdInfo& info, int& retryAttempt, bool& ready);
-    void OnLoadFailed(const char* event, int& retryAttempt, void (*load)());
+    Engine::Routine LoadAfter(double seconds, bool& loading, void (*load)());
+    static void OnLoaded(const Engine::AdInfo& info, int& retryAttempt, bool& ready, bool& loading);
+    void OnLoadFailed(const char* event, int& retryAttempt, bool& loading, void (*load)());
     void OnRewardReceived();
     void OnRewardedHidden();
     void OnInterstitialHidden();

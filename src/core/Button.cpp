@@ -51,6 +51,8 @@ void Button::OnPointerExit() {
 
 void Button::OnPointerDown() {
     pointerDown.Invoke();
+    // A listener that disabled or hid the button has ended the hold: no pressed look over it.
+    if (!active || !interactable) return;
     OnPointerDownSprites();
     OnPointerDownScale();
     if (isDependentContent) {
@@ -136,6 +138,7 @@ void Button::DisableInteractions() {
 
 void Button::SetInteractions(bool value) {
     interactable = value;
+    if (!interactable && active) EndHold();
     if (interactable)
         OnInteractionsEnable();
     else
@@ -162,19 +165,27 @@ void Button::Update() {
 void Button::OnDisable() {
     Node::OnDisable();
     // A hidden button hears no release: the press ends here.
-    active = false;
-    MoveContentBack();
+    if (active) EndHold();
 }
 
 void Button::OnApplicationPause(bool paused) {
-    if (!paused || !active) return;
-    OnPointerUpSprites();
-    OnPointerUpScale();
-    MoveContentBack();
+    if (paused && active) EndHold();
 }
 
+void Button::OnHoldCancelled() {}
+
+void Button::EndHold() {
+    active = false;
+    ShowSprite(buttonSprites.onPointerUp ? buttonSprites.onPointerUp : buttonSprites.onEnabled);
+    StopTween(kAnimationName, false);
+    if (buttonScale.onPointerUp.scale != 0) SetScale(static_cast<float>(buttonScale.onPointerUp.scale));
+    MoveContentBack();
+    OnHoldCancelled();
+}
+
+// Through the node: press feedback is never taken for the look that enabling restores.
 void Button::ShowSprite(const Engine::Sprite* sprite) {
-    if (sprite) SetSprite(sprite);
+    if (sprite) Node::SetSprite(sprite);
 }
 
 void Button::PlayScale(const ButtonScaleParameter& parameter) {

@@ -112,11 +112,17 @@ public:
 
     void Update() override;
     void OnDisable() override;
-    // Going to the background drops the pressed look, so the button never comes back showing a
-    // press whose release the app did not see.
+    // Going to the background ends a hold, so the button never comes back showing (or acting on)
+    // a press whose release the app did not see.
     void OnApplicationPause(bool paused) override;
 
+protected:
+    // A hold ended without a release: the button was disabled, hidden or paused while held. The
+    // resting look is back; derived buttons tell their owner here.
+    virtual void OnHoldCancelled();
+
 private:
+    void EndHold();
     void ShowSprite(const Engine::Sprite* sprite);
     void PlayScale(const ButtonScaleParameter& parameter);
     void MoveContent(Vector3 offset);

@@ -100,7 +100,7 @@ public:
         EventToken token = NextToken();
         auto stored = std::make_shared<F>(std::move(callable));
         void* target = stored.get();
-        Insert(Handler{&CallStored<F>, target, Bytes(token.id), nullptr, std::move(stored)});
+        Insert(Handler{&CallStored<F>, target, Bytes(token.id), nullptr, {}, std::move(stored)});
         return token;
     }
 
@@ -123,13 +123,15 @@ public:
     }
 
     // Calls every handler of the current list in the order they were added. Changes made meanwhile,
-    // by the handlers or by other threads, apply from the next raise.
+    // by the handlers or by other threads, apply from the next raise; but a handler whose object
+    // was destroyed meanwhile (by an earlier handler of this raise) is skipped, never called dead.
     void Raise(Args... args) {
         if (list_.load(std::memory_order_acquire) == nullptr) return;
         Pin pin(*this);
         const auto* list = static_cast<const HandlerList*>(list_.load());
         if (list == nullptr) return;
-        for (const Handler& h : list->handlers) h.call(h, args...);
+        for (const Handler& h : list->handlers)
+            if (h.owner == nullptr || h.ownerHandle.Alive()) h.call(h, args...);
     }
 
 private:
@@ -141,6 +143,7 @@ private:
         void* target;  // the object, the stored callable, or null for a function
         Operation operation;
         const Engine::Object* owner;   // the subscribing object, when it is an engine object
+        Engine::ObjectHandle ownerHandle;  // tells whether `owner` is still alive
         std::shared_ptr<void> stored;  // keeps a callable alive while some list holds it
 
         // `call` tells apart members of different classes that live at the same address.
@@ -189,10 +192,15 @@ private:
         C* target = object;
         const Engine::Object* owner = nullptr;
         if constexpr (std::is_convertible_v<T*, const Engine::Object*>) owner = object;
-        return Handler{&CallMember<C, P C::*>, target, Bytes(operation), owner, nullptr};
+        return Handler{&CallMember<C, P C::*>,
+                       target,
+                       Bytes(operation),
+                       owner,
+                       owner != nullptr ? owner->Handle() : Engine::ObjectHandle{},
+                       nullptr};
     }
     static Handler Function(void (*function)(Args...)) {
-        return Handler{&CallFunction, nullptr, Bytes(function), nullptr, nullptr};
+        return Handler{&CallFunction, nullptr, Bytes(function), nullptr, {}, nullptr};
     }
 
     void Insert(Handler handler) {

@@ -18,6 +18,8 @@ class GameObject;
 
 namespace Tavorin {
 
+class Node;
+
 struct SceneContext {
     Engine::Scene& scene;
 
@@ -32,6 +34,9 @@ struct SceneContext {
     Engine::GameObject* uiCanvas = nullptr;
     // "ui.top": popups and overlays drawn above every screen.
     Engine::GameObject* topCanvas = nullptr;
+
+    // The rate popup (collection); the room opens it.
+    Node* ratePopup = nullptr;
 
     // The references of ApplicationManager, completed by the builders.
     Managers::ApplicationManager::Refs app{};

@@ -30,6 +30,10 @@ void BottleButton::OnPointerUp() {
     OnUp();
 }
 
+void BottleButton::OnHoldCancelled() {
+    OnUp();
+}
+
 void BottleButton::OnDown() {
     if (bottleScreen) bottleScreen->OnBottleButtonSelected(bottleType);
     // The tutorial's "button pressed" signal is the same for every bottle button.

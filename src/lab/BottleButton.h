@@ -36,6 +36,10 @@ public:
     void OnUp();
     void OnStartScale(BottleType type);
     void RestartScale();
+
+protected:
+    // Hidden, disabled or paused while held: the release never comes, so the pour ends here.
+    void OnHoldCancelled() override;
 };
 
 }  // namespace Tavorin::Screens::Elements

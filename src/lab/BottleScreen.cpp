@@ -104,9 +104,11 @@ void BottleScreen::OnBottleButtonDeSelected(BottleType type) {
 
 void BottleScreen::OnCreatorState() {
     const int level = LevelManager::GetCurrentLevel();
+    // A visit starts with nothing held, whatever ended the last one.
+    hasBottleSelected = false;
+    currentBottleSelected = BottleType::None;
     if (level > 1) {
         for (Elements::BottleButton* button : bottleButtons) button->SetInteractions(true);
-        hasBottleSelected = false;
         if (backButton) {
             backButton->Activate();
             backButton->SetInteractions(true);
@@ -130,6 +132,7 @@ void BottleScreen::OnCreatorState() {
     ShowOff(growCellButton, true);
     SelectFormula();
     HideSlots();
+    HideFailure();
     Activate();
     if (bottles) bottles->Activate();
     if (complete) complete->Deactivate();
@@ -148,8 +151,11 @@ void BottleScreen::OnCreatorState() {
 void BottleScreen::SelectFormula() {
     if (Engine::Prefs::GetInt(PrefKeys::CollectShowPrev, 0) == 1) {
         Engine::Prefs::SetInt(PrefKeys::CollectShowPrev, 0);
-        ShowFormula(LevelManager::selectedFormulaData);
-        return;
+        // A fresh process has no previous formula to keep: the usual choice applies.
+        if (LevelManager::selectedFormulaData) {
+            ShowFormula(LevelManager::selectedFormulaData);
+            return;
+        }
     }
     const int level = LevelManager::GetCurrentLevel();
     if (level == 0) {
@@ -221,6 +227,14 @@ void BottleScreen::OnCreatorDone() {
     Attention(growCellButton, true);
     ShowOff(growCellButton, false);
     HideSlots();
+}
+
+// A visit left during the failure blink stopped it half way; the next one starts without it.
+void BottleScreen::HideFailure() {
+    if (!createFail) return;
+    createFail->StopTweens(true, false);
+    createFail->SetFade(0);
+    createFail->Deactivate();
 }
 
 void BottleScreen::OnCreateFailed() {

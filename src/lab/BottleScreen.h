@@ -102,6 +102,7 @@ private:
     void ShowFormula(Data::FormulaData* formula);
     void ShowFormula(Data::FormulaData* guide, Data::FormulaData* beside);
     void HideSlots();
+    void HideFailure();
     void Leave();
     bool subscribed_ = false;
 };

@@ -159,11 +159,12 @@ void CompleteScreen::OnClaimx3ButtonClicked() {
 
 void CompleteScreen::Claimx3() {
     if (rewardContent) rewardContent->Deactivate();
-    ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::RewardReceived, kAdNetwork,
-                                             "claim_x3_coin");
     ShowAdManager::isClaimx3 = true;
     isClaimx3 = true;
+    // Granted before it is reported, so a report never stands for coins that were lost.
     Managers::DataManager::SetCoin(Managers::DataManager::Coin() + rewardedCoin);
+    ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::RewardReceived, kAdNetwork,
+                                             "claim_x3_coin");
     if (auto* coins = Managers::CoinEffectManager::instance) coins->CoinFly();
     Sequence({Delay(kClaimx3Seconds), Complete([this] {
                   Deactivate();

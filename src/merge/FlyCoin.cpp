@@ -1,5 +1,6 @@
 #include "src/merge/FlyCoin.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -12,15 +13,23 @@ Engine::Ease FlyCoin::HorizontalEase(float offsetX, float coin) {
     return coin > 0.5f ? Engine::Ease::OutSine : Engine::Ease::InSine;
 }
 
+// A coin with nowhere to fly would stay on screen: it hides at once instead.
+bool FlyCoin::HideWithoutEnds(const Node* start, const Node* destination) {
+    if (start && destination) return false;
+    Engine::Log::Warning("FlyCoin: no ", start ? "destination" : "start", " to fly between, hidden");
+    Deactivate();
+    return true;
+}
+
 void FlyCoin::Fly(Node* startNode, Node* desNode) {
-    StartRoutine(Flight(startNode, desNode));
+    if (!HideWithoutEnds(startNode, desNode)) StartRoutine(Flight(startNode, desNode));
 }
 
 Engine::Routine FlyCoin::Flight(Engine::Ref<Node> startNode, Engine::Ref<Node> desNode) {
     co_await Engine::WaitForSeconds(Engine::Random::Range(0.0f, kMaxStartDelay));
     Node* start = startNode.Get();
     Node* destination = desNode.Get();
-    if (!start || !destination) co_return;
+    if (HideWithoutEnds(start, destination)) co_return;
     const Engine::Ease ease = HorizontalEase(GetPositionX() - start->GetPositionX(), Engine::Random::Value());
     const Vector3 target = destination->transform()->position();
     Engine::Transform* t = transform();

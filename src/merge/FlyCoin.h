@@ -23,6 +23,7 @@ public:
 
 private:
     Engine::Routine Flight(Engine::Ref<Node> startNode, Engine::Ref<Node> desNode);
+    bool HideWithoutEnds(const Node* start, const Node* destination);
 };
 
 }  // namespace Tavorin::Entities

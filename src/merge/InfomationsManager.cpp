@@ -1,6 +1,7 @@
 #include "src/merge/InfomationsManager.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
 #include "engine/prefs/Prefs.h"
 #include "src/progress/PrefKeys.h"
@@ -13,7 +14,12 @@ void InfomationsManager::Initialize() {
 }
 
 int InfomationsManager::CurrentFunFactIndex() {
-    currentFunFactIndex = Engine::Prefs::GetInt(PrefKeys::CurrentFunFact, 0);
+    const int stored = Engine::Prefs::GetInt(PrefKeys::CurrentFunFact, 0);
+    currentFunFactIndex = stored;
+    if (stored < 0 || stored >= kMaxFunFactIndex) {
+        Engine::Log::Warning("stored fun fact index ", stored, " is out of range, starting again at 0");
+        currentFunFactIndex = 0;
+    }
     return currentFunFactIndex;
 }
 

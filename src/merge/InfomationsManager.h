@@ -13,6 +13,9 @@ public:
     InfomationsManager() = delete;
 
     static constexpr std::string_view kAssetPath = "Data/FunFacts/FunFact";
+    // The facts cycle, so a stored index outside 0 .. kMaxFunFactIndex (damage) starts them again
+    // at 0, and advancing it never overflows.
+    static constexpr int kMaxFunFactIndex = 1'000'000;
 
     // Cache of the stored index.
     static inline int currentFunFactIndex = 0;

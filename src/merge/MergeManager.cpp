@@ -108,6 +108,7 @@ void MergeManager::Activate() {
     }
 
     DestroyCells();
+    roundOver_ = false;
     canMakeCell = true;
     currentProgress = 0;
     SetCellNumber(0);
@@ -256,7 +257,7 @@ void MergeManager::CreateCell(bool isFirst) {
 }
 
 void MergeManager::OnNewCellCreated(Vector3 position, int id) {
-    if (!mergeTree || !mergeTree->GetById(id + 1)) return;
+    if (roundOver_ || !mergeTree || !mergeTree->GetById(id + 1)) return;
     Entities::Mergeable* cell = MakeCell(id + 1, position);
     if (!cell) return;
     if (ParticleEffect* cloud = effectManager ? effectManager->GetCloud() : nullptr) {
@@ -272,7 +273,12 @@ void MergeManager::OnNewCellCreated(Vector3 position, int id) {
 }
 
 void MergeManager::FinalMerge() {
+    // The round is won: nothing on the stage merges, spawns, banks or skips any more, so the round
+    // ends once.
+    roundOver_ = true;
     canMakeCell = false;
+    for (auto& cell : mergeables)
+        if (cell) cell->isCollide = true;
     if (effectManager) effectManager->PlayConfetti();
     Events::OnPlaySound(SoundType::FinalMerge);
     // Timed on the object, not this node: the round ends by hiding the node.
@@ -336,6 +342,7 @@ void MergeManager::DestroyCells() {
 
 void MergeManager::MakeFullCell(std::function<void()> showSuccess) {
     Events::OnPlaySound(SoundType::ButtonClicked);
+    if (roundOver_) return;
     if (ApplicationManager::isSandbox) {
         OnMakeFullCell();
         return;
@@ -346,7 +353,7 @@ void MergeManager::MakeFullCell(std::function<void()> showSuccess) {
     Engine::Ref<MergeManager> self = this;
     ShowAdManager::ShowRewardedVideo(kSkipPlacement, [self, showSuccess](bool success) {
         MergeManager* manager = self.Get();
-        if (!success || !manager) return;
+        if (!success || !manager || manager->roundOver_) return;
         if (showSuccess) showSuccess();
         // The extension doubles every later spawn instead of filling the stage.
         if (LiveOpsConfig::adbMergeGameplayExtension == 1)
@@ -382,6 +389,15 @@ void MergeManager::DestroyAnimGrowth() {
     if (GameObject* growth = animGrowth.Get()) scene()->Destroy(growth);
     animGrowth.Reset();
     Events::AnimalInfoShowed.Remove(this, &MergeManager::OnAnimalInfoShowed);
+}
+
+void MergeManager::OnFunfactTextShowed() {
+    StopTween(kFunFactHideName, false);
+    Sequence({Delay(kFunFactSeconds), Complete([this] {
+                  if (mergeScreen && funFactText && funFactText->gameObject()->activeInHierarchy())
+                      mergeScreen->HideFunFact();
+              }),
+              Name(kFunFactHideName)});
 }
 
 void MergeManager::OnMergeTutorialFinished() {

@@ -57,6 +57,8 @@ public:
     static constexpr float kFinalMergeWait = 2;
     static constexpr float kSandboxSpawnInterval = 0.1f;
     static constexpr int kSandboxSpawnCount = 8;
+    static constexpr float kFunFactSeconds = 3;
+    static constexpr const char* kFunFactHideName = "funfact.hide";
 
     // Set with the scene.
     Engine::Prefab mergeableTemplate;
@@ -107,6 +109,8 @@ public:
     void OnMakeFullCell();
     void DestroyAnimGrowth();
     void OnMergeTutorialFinished();
+    // Once an animation has shown the stage's fun fact: hides it kFunFactSeconds later.
+    void OnFunfactTextShowed();
 
     // A free spot for a new cell in the stage's space: the first of kFreeSpotDraws random draws
     // that no cell touches, else the draw with the fewest cells around it.
@@ -124,6 +128,8 @@ private:
     void FitPlayArea();
     Engine::Routine SpawnBurst();
 
+    // From the final merge to the next round.
+    bool roundOver_ = false;
     Engine::Ref<Button> subscribedButton_;
     Engine::SignalToken growToken_ = 0;
 };

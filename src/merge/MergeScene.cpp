@@ -13,16 +13,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/core/Button.h"
 #include "src/core/LocalizeText.h"
 #include "src/core/SceneContext.h"
 #include "src/core/Strings.h"
+#include "src/core/UiBuilder.h"
 #include "src/merge/CompleteScene.h"
 #include "src/merge/EffectManager.h"
 #include "src/merge/EffectTexts.h"
 #include "src/merge/MergeManager.h"
-#include "src/core/UiBuilder.h"
 #include "src/merge/MergeScreen.h"
 #include "src/merge/Mergeable.h"
 
@@ -266,7 +267,7 @@ void BuildTopRow(UiBuilder& kit, GameObject* screenObject, Screens::MergeScreen*
     GameObject* info = kit.Object("button.info", screenObject, {1, 1}, {-Layout::kMargin, top},
                                   {kInfoWidth, Layout::kTouch}, {1, 1});
     Text* infoText = nullptr;
-    kit.TextButton(info, Strings::Get("HIDE"), 24, Palette::kSecondary, &infoText)
+    kit.TextButton(info, Strings::Get("SHOW"), 24, Palette::kSecondary, &infoText)
         ->pointerClick.Add([screen] { screen->OnInfoButtonClicked(); });
     screen->infoButtonText = infoText;
 
@@ -278,6 +279,9 @@ void BuildTopRow(UiBuilder& kit, GameObject* screenObject, Screens::MergeScreen*
     GameObject* factText = kit.Object("text", fact, {0.5f, 0.5f}, {0, 0}, {width - 28, 108});
     kit.Words(factText, "", 20, false, Palette::kText, Engine::TextAnchor::MiddleLeft, true);
     manager->funFactText = factText->AddComponent<Text>();
+    fact->AddComponent<Engine::CanvasGroup>();
+    fact->AddComponent<Engine::ClipAnimation>()->AddClip(Screens::MergeScreen::kFunFactShowClip,
+                                                         Engine::ClipShape::FadeIn, 0.3f);
     fact->SetActive(false);
     screen->funfactTextMesh = fact->AddComponent<Node>();
 }

@@ -1,5 +1,6 @@
 #include "src/merge/MergeScreen.h"
 
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -66,8 +67,7 @@ void MergeScreen::OnMergeState() {
     }
     if (tutorialBottle) tutorialBottle->gameObject()->SetActive(level == 0);
     if (mergeManager) mergeManager->Activate();
-    if (funfactTextMesh) funfactTextMesh->Deactivate();
-    if (infoButtonText) infoButtonText->SetValue(Strings::Get(kHide));
+    HideFunFact();
     if (adManager) adManager->StartCountDownInterstitial();
 }
 
@@ -103,16 +103,32 @@ void MergeScreen::CloseTutorialMerge() {
     if (tutorialTapSpawnFaster) tutorialTapSpawnFaster->Activate();
 }
 
+// The toggle's label names what a tap will do.
+void MergeScreen::HideFunFact() {
+    if (funfactTextMesh) funfactTextMesh->Deactivate();
+    if (infoButtonText) infoButtonText->SetValue(Strings::Get(kShow));
+}
+
 void MergeScreen::OnInfoButtonClicked() {
     Events::OnPlaySound(SoundType::ButtonClicked);
     if (!funfactTextMesh) return;
     if (funfactTextMesh->gameObject()->activeSelf()) {
-        funfactTextMesh->Deactivate();
-        if (infoButtonText) infoButtonText->SetValue(Strings::Get(kShow));
+        HideFunFact();
         return;
     }
     funfactTextMesh->Activate();
     if (infoButtonText) infoButtonText->SetValue(Strings::Get(kHide));
+    auto* clip = funfactTextMesh->GetComponent<Engine::ClipAnimation>();
+    Managers::MergeManager* manager = mergeManager;
+    // A fact shown again gets its full time.
+    if (manager) manager->StopTween(Managers::MergeManager::kFunFactHideName, false);
+    auto shown = [manager] {
+        if (manager) manager->OnFunfactTextShowed();
+    };
+    if (clip)
+        clip->Play(kFunFactShowClip, shown);
+    else
+        shown();
 }
 
 void MergeScreen::OnSkipButtonClicked() {

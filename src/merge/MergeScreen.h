@@ -45,8 +45,13 @@ public:
     void Subscribe() override;
     void OnDestroy() override;
 
+    // The clip of the fun-fact text that shows it; the stage hides the fact again after it.
+    static constexpr const char* kFunFactShowClip = "show";
+
     void OnSkipButtonClicked();
     void OnInfoButtonClicked();
+    // Hides the stage's fun fact; the toggle then offers to show it.
+    void HideFunFact();
     void OnSettingButtonClicked();
     void CloseTutorialMerge();
 

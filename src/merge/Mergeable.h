@@ -45,6 +45,7 @@ public:
 
     // The collision radius of the cell's stage; the touch circle is never smaller than kMinTouchRadius.
     void SetSize(float size);
+    using Entity::SetSize;
 
     // The touch layer picks the cell up and lets it go.
     void OnSelected();

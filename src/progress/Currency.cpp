@@ -138,10 +138,11 @@ void Currency::OnWatchButtonClicked() {
     ShowAdManager::ShowRewardedVideo(kRewardPlacement, [this, handle = Handle()](bool success) {
         if (!handle.Alive()) return;
         if (success) {
+            // Granted before it is reported, so a report never stands for coins that were lost.
+            DataManager::SetCoin(DataManager::Coin() + kRewardCoins);
             Progression::RewardedVideoEvent(Progression::AdAction::RewardReceived,
                                             ShowAdManager::RewardedNetwork(), kRewardPlacement);
             AnalyticsController::SendRewardVideoCollectCoinEvent(kRewardPlacement, kRewardCoins);
-            DataManager::SetCoin(DataManager::Coin() + kRewardCoins);
         }
         HideRewardPopup();
     });

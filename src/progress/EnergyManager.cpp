@@ -1,5 +1,8 @@
 #include "src/progress/EnergyManager.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
 #include "engine/prefs/Prefs.h"
 #include "src/progress/PrefKeys.h"
@@ -7,7 +10,9 @@
 namespace Tavorin::Managers {
 
 void EnergyManager::Initialize() {
-    energy = Engine::Prefs::GetInt(PrefKeys::Energy, kDefaultEnergy);
+    const int stored = Engine::Prefs::GetInt(PrefKeys::Energy, kDefaultEnergy);
+    energy = std::clamp(stored, -kStoredLimit, kStoredLimit);
+    if (energy != stored) Engine::Log::Warning("stored energy ", stored, " is out of range, using ", energy);
 }
 
 void EnergyManager::SetEnergy(int value) {

@@ -11,6 +11,9 @@ public:
 
     // What a new player starts with; also the ceiling of the timed revival.
     static constexpr int kDefaultEnergy = 20;
+    // A stored count beyond this either way is damage: it is clamped, so that sums with it never
+    // overflow.
+    static constexpr int kStoredLimit = 1'000'000;
 
     // Start-up: loads the count from the preference store.
     static void Initialize();

@@ -91,6 +91,7 @@ void ReviveEnergy::OfflineRefill() {
 }
 
 void ReviveEnergy::StoreBookkeeping() {
+    sinceSave_ = 0;
     Prefs::SetString(PrefKeys::OldTime, FormatTime(realTime));
     Prefs::SetFloat(PrefKeys::CurrentCountdownTimeEnergy, static_cast<float>(countDownTime));
 }
@@ -111,7 +112,10 @@ void ReviveEnergy::OnApplicationQuit() {
 }
 
 void ReviveEnergy::OnApplicationUpdated() {
-    if (isGetTimeSuccess) realTime += Engine::Time::unscaledDeltaTime;
+    if (!isGetTimeSuccess) return;
+    realTime += Engine::Time::unscaledDeltaTime;
+    sinceSave_ += Engine::Time::unscaledDeltaTime;
+    if (sinceSave_ >= kSaveSeconds) StoreBookkeeping();
 }
 
 void ReviveEnergy::OnApplicationStarted() {
@@ -167,8 +171,11 @@ void ReviveEnergy::AddOnePoint() {
     const int energy = EnergyManager::Energy();
     if (energy >= kMaxEnergy) return;
     // The energy change checks energy again, which starts the next countdown while below 20.
+    countDownTime = kOnlineRefillSeconds;
     EnergyManager::SetEnergy(energy < 0 ? 0 : energy + 1);
     Log::Warning("current_energy: ", EnergyManager::Energy());
+    // Paid online: a run killed from here on owes this point no time, and resumes a full countdown.
+    if (EnergyManager::Energy() < kMaxEnergy) StoreBookkeeping();
 }
 
 void ReviveEnergy::SetClockShown(bool shown) {

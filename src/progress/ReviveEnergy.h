@@ -17,6 +17,9 @@ public:
     static constexpr int kMaxEnergy = 20;
     static constexpr double kOnlineRefillSeconds = 120;
     static constexpr double kOfflineRefillSeconds = 180;
+    // While playing, the clock and the countdown are stored this often (and at every point paid),
+    // so a run killed without warning is paid at most this much time as absence.
+    static constexpr double kSaveSeconds = 30;
     static constexpr const char* kCounterId = "revive_energy_counter";
     static constexpr std::string_view kRefillPlacement = "refill_energy";
 
@@ -63,6 +66,7 @@ private:
     void OnApplicationStarted();
 
     bool subscribed_ = false;
+    double sinceSave_ = 0;
 };
 
 }  // namespace Tavorin

@@ -4,6 +4,8 @@
 // ad units and attribution tokens of a test account, and the services driven by the frames.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -57,6 +59,26 @@ private:
     Engine::AdListener listeners[3];
 };
 
+// The analytics recorder, noting the coin balance held in memory as each event is reported: the
+// balance a kill right after that report would leave beside it.
+class BalanceAtReport : public Engine::AnalyticsRecorder {
+public:
+    using AnalyticsRecorder::AnalyticsRecorder;
+    void Record(std::string_view service, std::string_view event, Engine::AnalyticsObject fields) override {
+        reports.emplace_back(event, Engine::Prefs::GetInt("coin_value"));
+        AnalyticsRecorder::Record(service, event, std::move(fields));
+    }
+    std::vector<int> Balances(std::string_view event) const {
+        std::vector<int> balances;
+        for (const auto& [name, coins] : reports)
+            if (name == event) balances.push_back(coins);
+        return balances;
+    }
+
+private:
+    std::vector<std::pair<std::string, int>> reports;
+};
+
 class AdsFixture : public GameFixture {
 protected:
     static constexpr const char* kInterstitialUnit = "test-interstitial";
@@ -83,6 +105,14 @@ protected:
     void Settle() {
         Engine::HttpClient::WaitForWorkers();
         RunFrames(1);
+    }
+
+    // From now on analytics reports also note the coin balance.
+    BalanceAtReport& RecordBalances() {
+        auto recorder = std::make_unique<BalanceAtReport>(folder / "analytics.jsonl");
+        BalanceAtReport& balances = *recorder;
+        Engine::Analytics::Install(std::move(recorder));
+        return balances;
     }
 
     // Analytics lines of a service and event, e.g. Lines("logger", "watch_rewarded_5").

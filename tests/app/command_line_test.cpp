@@ -31,12 +31,37 @@ TEST(CommandLineTest, RejectsMalformedInput) {
         {"--now", "today"},   {"--now", "2026-13-01T00:00"}, {"--set-pref", "k=int:abc"},
         {"--set-pref", "k"},  {"--set-pref", "=int:1"},   {"--ads", "fill"},
         {"--bogus"},
+        // Dates that do not exist, negative fields, years the clock cannot hold.
+        {"--now", "2026-02-30T10:00"}, {"--now", "2025-02-29T10:00"}, {"--now", "2026-04-31T10:00"},
+        {"--now", "2026-12-29T-1:00"}, {"--now", "2026-12-29T10:-5"}, {"--now", "2026-12-29T10:00:-1"},
+        {"--now", "-001-12-29T10:00"}, {"--now", "9999-12-29T10:00"}, {"--now", "1600-01-01T00:00"},
+        {"--now", "2026-12-29T10:00:00.5"}, {"--now", std::string("2026-12-29T10:00\0x", 18)},
+        // Numbers past their type.
+        {"--set-pref", "coin_value=int:4294967296"}, {"--set-pref", "coin_value=int:-2147483649"},
+        {"--set-pref", "k=int:99999999999999999999"}, {"--set-pref", "k=float:1e39"},
+        {"--set-pref", "k=float:nan"}, {"--set-pref", "k=float:inf"},
+        {"--seed", "4294967296"}, {"--seed", "99999999999999999999"}, {"--frames", "99999999999999999999"},
+        {"--ads", "latency=inf"}, {"--ads", "duration=inf"},
+        // An empty folder or file would silently mean the default one.
+        {"--data-dir", ""}, {"--assets", ""}, {"--script", ""}, {"--screenshots", ""}, {"--log", ""},
     };
     for (const auto& args : bad) {
         std::string error;
-        EXPECT_FALSE(ParseCommandLine(args, error)) << args[0];
+        EXPECT_FALSE(ParseCommandLine(args, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(CommandLineTest, AcceptsTheEdgesOfEachRange) {
+    std::string error;
+    auto o = ParseCommandLine({"--now", "2028-02-29T23:59:59.999Z", "--seed", "4294967295", "--set-pref",
+                               "a=int:2147483647", "--set-pref", "b=int:-2147483648", "--set-pref",
+                               "c=float:-3.4e38", "--now", "1678-01-01T00:00", "--now", "2261-12-31T23:59"},
+                              error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(*o->seed, 4294967295u);
+    EXPECT_EQ(o->prefs[0].intValue, 2147483647);
+    EXPECT_EQ(o->prefs[1].intValue, -2147483648L);
 }
 
 TEST(ScriptTest, ParsesCommandsQuotesAndComments) {
@@ -53,11 +78,22 @@ TEST(ScriptTest, ParsesCommandsQuotesAndComments) {
     EXPECT_EQ(s.commands[3].args[2], "Cat/*");
 }
 
-TEST(ScriptTest, RejectsUnknownVerbsAndWrongArity) {
-    for (const char* src : {"jump 3\n", "tap\n", "wait 1 2\n", "expect text a \"open\n"}) {
+TEST(ScriptTest, RejectsUnknownVerbsWrongArityAndArgumentsItCannotPlay) {
+    for (const char* src : {"jump 3\n", "tap\n", "wait 1 2\n", "expect text a \"open\n",
+                            // never ending, or moving the clock past what it holds
+                            "wait nan\n", "wait -1\n", "wait 1e9\n", "waituntil state Room inf\n",
+                            "hold a nan\n", "drag a b inf\n", "pause nan\n", "pause -5\n",
+                            "advance-clock 1e300\n", "advance-clock -1e300\n", "advance-clock nan\n",
+                            "waitframes 99999999999\n", "waitframes -1\n", "tapxy nan 3\n",
+                            // outside the screenshot folder, or hidden in it
+                            "screenshot ../../x\n", "screenshot /tmp/x\n", "screenshot a/b\n", "screenshot .hidden\n"}) {
         Script s;
         std::string error;
         EXPECT_FALSE(ParseScript(src, s, error)) << src;
         EXPECT_NE(error.find("line 1"), std::string::npos) << error;
     }
+    Script s;
+    std::string error;
+    EXPECT_TRUE(ParseScript("wait 0\nadvance-clock -604800\npause 540\nscreenshot 01-lab_done.v2\n", s, error))
+        << error;
 }

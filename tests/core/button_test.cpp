@@ -227,14 +227,56 @@ TEST_F(ButtonTest, HidingAHeldButtonEndsThePress) {
 class ButtonTapTest : public ButtonTest {
 protected:
     ButtonTapTest() { scene->CreateObject("event.system")->AddComponent<Engine::EventSystem>(); }
-    void Tap(Button* target) {
-        const Engine::Vector2 at = Engine::Canvas::ScreenPointOf(target->rectTransform());
-        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Down, at});
-        RunFrames(1);
-        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Up, at});
+    void Finger(Button* target, Engine::PointerPhase phase) {
+        Engine::RawInput::PushPointer({1, phase, Engine::Canvas::ScreenPointOf(target->rectTransform())});
         RunFrames(1);
     }
+    void Tap(Button* target) {
+        Finger(target, Engine::PointerPhase::Down);
+        Finger(target, Engine::PointerPhase::Up);
+    }
 };
+
+TEST_F(ButtonTapTest, AButtonItsOwnPressDisablesKeepsItsRestingLook) {
+    button->buttonSprites.onPointerDown = pressed;
+    button->buttonSprites.onPointerUp = normal;
+    button->buttonSprites.onDisabled = greyed;
+    button->buttonScale.onPointerDown = {0.9, 0.05};
+    button->buttonScale.onPointerUp = {1.0, 0.05};
+    button->SetSprite(normal);
+    button->pointerDown.Add([this] { button->SetInteractions(false); });
+    Tap(button);
+    RunSeconds(0.2);
+    EXPECT_FALSE(button->active);
+    EXPECT_EQ(image->overrideSprite, greyed);
+    EXPECT_FLOAT_EQ(button->GetScale(), 1);
+    button->SetInteractions(true);
+    EXPECT_EQ(image->overrideSprite, normal) << "enabling brings back the resting look, not the pressed one";
+}
+
+TEST_F(ButtonTapTest, DisablingOrPausingAHeldButtonEndsTheHold) {
+    button->buttonSprites.onPointerDown = pressed;
+    button->buttonSprites.onPointerUp = normal;
+    int moves = 0;
+    button->pointerMove.Add([&] { ++moves; });
+    for (bool pause : {false, true}) {
+        Finger(button, Engine::PointerPhase::Down);
+        ASSERT_TRUE(button->active);
+        if (pause) {
+            scene->BroadcastApplicationPause(true);
+            scene->BroadcastApplicationPause(false);
+        } else {
+            button->SetInteractions(false);
+            button->SetInteractions(true);
+        }
+        moves = 0;
+        RunFrames(3);
+        EXPECT_FALSE(button->active) << pause;
+        EXPECT_EQ(moves, 0) << "no move listener after the hold ended, pause " << pause;
+        EXPECT_EQ(image->overrideSprite, normal);
+        Finger(button, Engine::PointerPhase::Up);
+    }
+}
 
 TEST_F(ButtonTapTest, ATapPressesReleasesAndClicks) {
     Tap(button);

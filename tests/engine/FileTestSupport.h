@@ -1,7 +1,9 @@
 #pragma once
 // Helpers for tests and benchmarks that touch the file system: a temporary folder removed
 // afterwards, and a capture of the log lines written while it lives.
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -52,6 +54,30 @@ public:
     }
 
     std::string path;
+};
+
+// While it lives, no file of this process may grow past `bytes`: a write across the limit comes
+// back short and the next one fails (EFBIG), as on a full disk, for root too. Every thread is
+// limited, so keep other writers quiet meanwhile.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot limit the file size");
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous{};
+    sighandler_t previousHandler = SIG_DFL;
 };
 
 class LogCapture {

@@ -115,6 +115,10 @@ TEST_F(AssetsTest, MalformedRecordsAreSkippedNamingPathAndField) {
          "Data/Formulas/07.json: field 'price': must not be negative"},
         {"08.json", R"({"name": "x", "types": [)", "Data/Formulas/08.json: parse error at line 1, column 25"},
         {"09.json", R"([1, 2])", "Data/Formulas/09.json: field 'name': missing"},
+        {"10.json", R"({"name": "x", "types": [], "price": 1e999})",
+         "Data/Formulas/10.json: number overflow parsing '1e999'"},
+        {"11.json", R"({"name": "x", "types": [], "scale": -1e400})",
+         "Data/Formulas/11.json: number overflow parsing '-1e400'"},
     };
     for (const Case& c : cases) folder.Write(std::string("Data/Formulas/") + c.file, c.text);
 
@@ -132,7 +136,7 @@ TEST_F(AssetsTest, MalformedRecordsAreSkippedNamingPathAndField) {
             EXPECT_TRUE(log.Has(LogLevel::Error, {c.logged})) << c.file << "\n" << log.All();
         }
     }
-    EXPECT_EQ(log.Count(LogLevel::Error), 7u) << log.All();
+    EXPECT_EQ(log.Count(LogLevel::Error), 9u) << log.All();
 }
 
 TEST_F(AssetsTest, ASingleFileLoadsWithOrWithoutItsExtension) {

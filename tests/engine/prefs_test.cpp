@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/FileTestSupport.h"
 #include "engine/storage/Storage.h"
@@ -43,6 +45,9 @@ protected:
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
     }
+    // Opens the store of the folder read-only (as another user when root) and checks that it
+    // is read and that a change waits until the file can be written.
+    void ReadOnlyRun();
     std::vector<std::string> AsideFiles() const {
         std::vector<std::string> aside;
         for (const std::string& name : folder.Names())
@@ -96,6 +101,8 @@ TEST_F(PrefsTest, ValuesRoundTripThroughTheFile) {
     Prefs::SetString(awkwardKey, text);
     Prefs::SetFloat("zero_then_negative_zero", 0.f);
     Prefs::SetFloat("zero_then_negative_zero", -0.f);
+    Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetFloat("infinity", -std::numeric_limits<float>::infinity());
     Reopen();
 
     EXPECT_EQ(Prefs::GetInt("max"), INT_MAX);
@@ -103,6 +110,8 @@ TEST_F(PrefsTest, ValuesRoundTripThroughTheFile) {
     EXPECT_EQ(Prefs::GetFloat("tenth"), 0.1f);
     EXPECT_TRUE(std::signbit(Prefs::GetFloat("negative_zero", 1.f)));
     EXPECT_TRUE(std::signbit(Prefs::GetFloat("zero_then_negative_zero", 1.f)));
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("nan")));
+    EXPECT_EQ(Prefs::GetFloat("infinity"), -std::numeric_limits<float>::infinity());
     EXPECT_TRUE(Prefs::HasKey("empty"));
     EXPECT_EQ(Prefs::GetString("empty", "default"), "");
     EXPECT_EQ(Prefs::GetString(awkwardKey), text);
@@ -207,6 +216,120 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(Prefs::GetInt("after"), 1);
         EXPECT_EQ(AsideFiles().size(), 1u) << "the new store is healthy";
     }
+}
+
+// A full disk: no file may grow, writes fail as they would with no space left.
+TEST_F(PrefsTest, ChangesThatCannotBeWrittenWaitForASaveThatCan) {
+    enum class SpaceBack { ThenSave, ThenQuit };
+    for (const SpaceBack back : {SpaceBack::ThenSave, SpaceBack::ThenQuit}) {
+        SCOPED_TRACE(back == SpaceBack::ThenSave ? "then a save" : "then quitting");
+        Prefs::ResetForTests();
+        std::filesystem::remove(DbPath());
+        ASSERT_TRUE(Prefs::Open(DbPath()));
+        Prefs::SetInt("coin_value", 1000);
+        Prefs::SetInt("energy", 12);
+        Prefs::SetString("old_time", "1.5");
+        log.lines.clear();
+        {
+            Testing::FileSizeLimit full(0);
+            Prefs::SetInt("coin_value", 1500);
+            Prefs::SetFloat("CurrentCountdownTime_Energy", 60);
+            Prefs::DeleteKey("energy");
+            EXPECT_EQ(Prefs::GetInt("coin_value"), 1500) << "the game goes on with the new value";
+            Prefs::Save();
+            Prefs::Save();
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 3u) << "the first failed write and each failed save\n" << log.All();
+        EXPECT_TRUE(log.Has(LogLevel::Error, {"cannot save", DbPath(), "3 changed values stay in memory"}))
+            << log.All();
+
+        if (back == SpaceBack::ThenSave) Prefs::Save();
+        Prefs::Close();
+        EXPECT_EQ(log.Count(LogLevel::Error), 3u) << log.All();
+        ASSERT_TRUE(Prefs::Open(DbPath()));
+        EXPECT_EQ(Prefs::GetInt("coin_value"), 1500);
+        EXPECT_EQ(Prefs::GetFloat("CurrentCountdownTime_Energy"), 60.f);
+        EXPECT_FALSE(Prefs::HasKey("energy"));
+        EXPECT_EQ(Prefs::GetString("old_time"), "1.5");
+    }
+}
+
+TEST_F(PrefsTest, ADeleteAllThatCannotBeWrittenWaitsToo) {
+    ASSERT_TRUE(Prefs::Open(DbPath()));
+    Prefs::SetInt("a", 1);
+    Prefs::SetInt("b", 2);
+    {
+        Testing::FileSizeLimit full(0);
+        Prefs::DeleteAll();
+        Prefs::SetInt("c", 3);
+    }
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    EXPECT_EQ(Prefs::GetInt("c"), 3);
+}
+
+// A store that can be read but not written (its mode, a read-only folder or mount) is the
+// player's all the same: read it, keep changes waiting, write them once it can be written.
+TEST_F(PrefsTest, AReadOnlyStoreIsReadAndChangesWaitUntilItCanBeWritten) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "the last run was killed, its journal is beside the file" : "closed cleanly");
+        Prefs::ResetForTests();
+        for (const std::string& name : folder.Names()) std::filesystem::remove(folder / name);
+        if (killed) {
+            RunAndKill([this] {
+                Prefs::Open(DbPath());
+                Prefs::SetInt("coin_value", 1500);
+                Prefs::SetInt("current_level", 3);
+            });
+        } else {
+            ASSERT_TRUE(Prefs::Open(DbPath()));
+            Prefs::SetInt("coin_value", 1500);
+            Prefs::SetInt("current_level", 3);
+            Prefs::Close();
+        }
+        ReadOnlyRun();
+    }
+}
+
+void PrefsTest::ReadOnlyRun() {
+    constexpr uid_t kNobody = 65534;  // root writes any file: the child gives up root first
+    for (const std::string& name : folder.Names()) {
+        ASSERT_EQ(chmod((folder / name).c_str(), 0444), 0);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown((folder / name).c_str(), kNobody, kNobody), 0);
+        }
+    }
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(folder.path.c_str(), kNobody, kNobody), 0);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+        log.lines.clear();
+        Prefs::ResetForTests();
+        EXPECT_TRUE(Prefs::Open(DbPath()));
+        EXPECT_EQ(Prefs::GetInt("coin_value"), 1500) << "a returning player, not a new one";
+        EXPECT_EQ(Prefs::GetInt("current_level"), 3);
+        EXPECT_TRUE(log.Has(LogLevel::Warning, {DbPath(), "read-only"})) << log.All();
+        Prefs::SetInt("coin_value", 2000);
+        EXPECT_EQ(Prefs::GetInt("coin_value"), 2000);
+        Prefs::Save();
+        EXPECT_TRUE(log.Has(LogLevel::Error, {"cannot save", DbPath(), "1 changed values"})) << log.All();
+        for (const std::string& name : folder.Names()) EXPECT_EQ(chmod((folder / name).c_str(), 0644), 0);
+        Prefs::Save();
+        Prefs::Close();
+        EXPECT_TRUE(Prefs::Open(DbPath()));
+        EXPECT_EQ(Prefs::GetInt("coin_value"), 2000) << "written once the file could be written";
+        EXPECT_EQ(Prefs::GetInt("current_level"), 3);
+        Prefs::Close();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's failures are above";
 }
 
 TEST_F(PrefsTest, WithoutADatabaseValuesLiveInMemory) {

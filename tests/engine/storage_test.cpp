@@ -1,11 +1,10 @@
 #include "engine/storage/Storage.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -141,11 +140,7 @@ TEST_F(StorageTest, FailedWriteLeavesOldContentAndNoTemporaryFile) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        Testing::FileSizeLimit limit(1024);
         LogCapture childLog;
         const bool written = Storage::WriteFileAtomic(saved, std::string(64 * 1024, 'n'));
         _exit(!written && childLog.Has(LogLevel::Error, {saved, "large"}) ? 0 : 1);
@@ -157,6 +152,29 @@ TEST_F(StorageTest, FailedWriteLeavesOldContentAndNoTemporaryFile) {
 
     EXPECT_EQ(folder.Read("saved.txt"), "old content");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"blocker", "saved.txt", "target_is_folder"}));
+}
+
+TEST_F(StorageTest, StartUpRemovesTheTemporaryFilesOfSavesCutShort) {
+    const pid_t gone = fork();  // a process id that no longer runs
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone), alive = std::to_string(getppid());
+    const std::vector<std::string> leftovers = {"game_game_data.txt.tmp-" + dead + "-0",
+                                                "animal_3.txt.tmp-" + dead + "-17"};
+    const std::vector<std::string> kept = {"decor_data.txt.tmp-" + alive + "-0",  // its writer still runs
+                                           "game_game_data.txt", "notes.tmp-x-0", "a.tmp-12", ".tmp-" + dead + "-0",
+                                           "b.tmp-" + dead + "-0x"};
+    for (const auto& name : leftovers) folder.Write(name, "cut short");
+    for (const auto& name : kept) folder.Write(name, "kept");
+    Storage::SetDataPath(folder.path);
+
+    Storage::RemoveLeftovers();
+
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.Names(), expected);
+    EXPECT_TRUE(log.Has(LogLevel::Info, {leftovers[0], "cut short"})) << log.All();
 }
 
 }  // namespace

@@ -97,6 +97,16 @@ protected:
         button->OnPointerClick(data);
     }
     void Click(const std::string& path) { Click(ButtonAt(path)); }
+    // A finger on the screen, through the event system: down or up at an object's centre.
+    void Finger(Engine::PointerPhase phase, const std::string& path) {
+        const Engine::Vector2 at = Engine::Canvas::ScreenPointOf(Object(path)->rectTransform());
+        Engine::RawInput::PushPointer({1, phase, at});
+        RunFrames(1);
+    }
+    void Tap(const std::string& path) {
+        Finger(Engine::PointerPhase::Down, path);
+        Finger(Engine::PointerPhase::Up, path);
+    }
     Button* PourButton(const char* name) { return ButtonAt(std::string(kBottles) + "/button." + name); }
     // Holds a bottle button for `seconds`.
     void Pour(const char* name, double seconds) {

@@ -207,5 +207,52 @@ TEST_F(BottleScreenTest, TheGrowCellButtonDarkensWhilePressed) {
     EXPECT_EQ(face->activeSprite(), UiBuilder::RoundedSprite(Palette::kMainButton));
 }
 
+TEST_F(BottleScreenTest, ABottleHeldUntilTheCellIsDoneLeavesTheNextVisitFree) {
+    EnterLab(0);
+    Pour("cute", 1.2);
+    const std::string smart = std::string(kBottles) + "/button.smart";
+    Finger(Engine::PointerPhase::Down, smart);
+    for (int frame = 0; frame < 900 && !Active(std::string(kLab) + "/complete"); ++frame) RunFrames(1);
+    ASSERT_TRUE(Active(std::string(kLab) + "/complete"));
+    EXPECT_FALSE(screen->hasBottleSelected) << "hiding the held button ended the pour";
+    Finger(Engine::PointerPhase::Up, smart);
+
+    Engine::Prefs::SetInt("current_level", 1);
+    Managers::StatesManager::ChangeState(State::Room);
+    EnterLab(1);
+    selected.clear();
+    Finger(Engine::PointerPhase::Down, std::string(kBottles) + "/button.cute");
+    RunSeconds(1);
+    EXPECT_EQ(selected, std::vector<BottleType>{BottleType::Happy}) << "the first press pours";
+    EXPECT_GT(mainBottle->liquid->level(), 0);
+}
+
+TEST_F(BottleScreenTest, KeepingThePreviousFormulaWithNoneSelectedFallsBackToTheUsualChoice) {
+    LevelManager::selectedFormulaData = nullptr;  // a fresh process
+    Engine::Prefs::SetInt("collect_show_prev", 1);
+    EnterLab(0);
+    EXPECT_EQ(LevelManager::selectedFormulaData, Formula("Baby Hamster"));
+    Pour("cute", 1.2);
+    PourUntilFull("smart");
+    EXPECT_EQ(corrects, 1);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(BottleScreenTest, LeavingDuringTheFailureBlinkLeavesNoBannerForTheNextVisit) {
+    Engine::Prefs::SetInt("show_tutorial_choose_formula", 1);
+    EnterLab(2);
+    Pour("smart", 1.2);
+    PourUntilFull("cute");
+    ASSERT_EQ(failures, 1);
+    RunSeconds(0.3);  // the banner is half way through its first blink
+    Tap(std::string(kLab) + "/garden.button");
+    ASSERT_EQ(Managers::StatesManager::currentState, State::Room);
+    EnterLab(2);
+    RunFrames(2);
+    auto* banner = Object(std::string(kLab) + "/create.fail")->GetComponent<Engine::CanvasGroup>();
+    EXPECT_FALSE(Active(std::string(kLab) + "/create.fail"));
+    EXPECT_EQ(banner->alpha, 0);
+}
+
 }  // namespace
 }  // namespace Tavorin::Testing

@@ -74,6 +74,7 @@ TEST_F(CompleteScreenTest, ThePlainClaimPaysTwoHundredAndShowsTheSpeciesFact) {
 
 TEST_F(CompleteScreenTest, AVideoClaimWhileTheNeedlePointsAtAThousandPaysAThousand) {
     StartAds();
+    const BalanceAtReport& balances = RecordBalances();
     Finish();
     HoldNeedle(-60);
     EXPECT_EQ(complete->rewardedCoin, 1000);
@@ -87,6 +88,8 @@ TEST_F(CompleteScreenTest, AVideoClaimWhileTheNeedlePointsAtAThousandPaysAThousa
     EXPECT_FALSE(Active("ui.canvas/complete/rewarded.content"));
     ASSERT_EQ(Lines("suite", "rewarded_video_collect").size(), 1u);
     EXPECT_NE(Lines("suite", "rewarded_video_collect")[0].find("grow_cell_claim_x3"), std::string::npos);
+    EXPECT_EQ(balances.Balances("ad"), (std::vector<int>{0, 1000})) << "granted, then reported";
+    EXPECT_EQ(balances.Balances("rewarded_video_collect"), (std::vector<int>{1000}));
     RunSeconds(CompleteScreen::kClaimx3Seconds + 0.05);
     EXPECT_TRUE(Active("ui.canvas/funfact"));
 }

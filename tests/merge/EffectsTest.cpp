@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -119,6 +120,25 @@ TEST_F(CoinBurstTest, TheMKeyReplaysTheBurst) {
     Engine::RawInput::PushKey({"M", true});
     RunFrames(1);
     for (Entities::FlyCoin* coin : Coins()->coins) EXPECT_TRUE(coin->gameObject()->activeSelf());
+}
+
+TEST_F(CoinBurstTest, CoinsWithNowhereToFlyHideAtOnceWithAWarning) {
+    ASSERT_EQ(Coins()->desNode, nullptr);
+    Engine::RawInput::PushKey({"M", true});
+    RunFrames(1);
+    RunSeconds(0.5);
+    for (Entities::FlyCoin* coin : Coins()->coins) EXPECT_FALSE(coin->gameObject()->activeSelf());
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"FlyCoin: no destination"}));
+}
+
+TEST_F(EffectsTest, ADamagedFunFactIndexStartsTheFactsAgain) {
+    for (int stored : {INT_MAX, -5}) {
+        Engine::Prefs::SetInt("current_ff", stored);
+        StartRound(4);
+        EXPECT_EQ(Managers::InfomationsManager::CurrentFunFactIndex(), 1) << stored;
+        EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"fun fact index", std::to_string(stored)}));
+        Managers::StatesManager::ChangeState(State::Room);
+    }
 }
 
 TEST(FlyCoinEase, CoinsFarToASideSwingOutAndTheOthersDrawAGentleCurve) {

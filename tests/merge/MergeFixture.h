@@ -116,6 +116,15 @@ protected:
         return o && o->activeInHierarchy();
     }
 
+    // A finger tap on an interface object, through the event system.
+    void Tap(const char* path) {
+        const Engine::Vector2 at = Engine::Canvas::ScreenPointOf(scene->Find(path)->rectTransform());
+        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Down, at});
+        RunFrames(1);
+        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Up, at});
+        RunFrames(1);
+    }
+
     // The service initialises and fills its first loads.
     void StartAds() {
         Managers::ShowAdManager::OnGameStart();

@@ -138,6 +138,43 @@ TEST_F(MergeStageTest, TheFirstRoundHandsTheSecondCellToTheMergeHint) {
     EXPECT_FALSE(Active("ui.canvas/merge/tutorial.tap.faster")) << "gone once more than four cells were made";
 }
 
+TEST_F(MergeStageTest, TheGrowButtonComesBackFromTheTutorialAtRest) {
+    StartRound(4, 0);
+    for (int press = 0; press < 6; ++press) Tap("ui.canvas/merge/button.grow");
+    ASSERT_TRUE(Active("ui.canvas/merge/tutorial.merge"));
+    Tap("ui.canvas/merge/tutorial.merge/button.ok");
+    RunSeconds(0.3);
+    Button* grow = manager->growButton;
+    ASSERT_TRUE(grow->IsInteractable());
+    EXPECT_FALSE(grow->active);
+    EXPECT_FLOAT_EQ(grow->rectTransform()->sizeDelta.x * grow->GetScale(), 300);
+    auto* image = grow->GetComponent<Engine::Image>();
+    ASSERT_NE(image->overrideSprite, nullptr);
+    EXPECT_EQ(image->overrideSprite->name, "merge-rounded-FF9F43");
+}
+
+TEST_F(MergeStageTest, TheFunFactToggleNamesWhatATapDoesAndAShownFactHidesAfterThreeSeconds) {
+    StartRound(4);
+    const char* fact = "ui.canvas/merge/funfact";
+    EXPECT_FALSE(Active(fact));
+    EXPECT_EQ(mergeScreen->infoButtonText->GetValue(), "SHOW");
+    Tap("ui.canvas/merge/button.info");
+    EXPECT_TRUE(Active(fact));
+    EXPECT_EQ(mergeScreen->infoButtonText->GetValue(), "HIDE");
+    RunSeconds(3);
+    EXPECT_TRUE(Active(fact)) << "the fact shows for its fade and three seconds";
+    RunSeconds(0.5);
+    EXPECT_FALSE(Active(fact));
+    EXPECT_EQ(mergeScreen->infoButtonText->GetValue(), "SHOW");
+    // Hidden by hand and shown again: the second showing gets its full time.
+    Tap("ui.canvas/merge/button.info");
+    RunSeconds(2);
+    Tap("ui.canvas/merge/button.info");
+    Tap("ui.canvas/merge/button.info");
+    RunSeconds(2);
+    EXPECT_TRUE(Active(fact));
+}
+
 TEST_F(MergeStageTest, CellsAtRestStayWhereTheyAreAndTheHeldCellIsKinematic) {
     StartRound(4);
     Mergeable* cell = Cells()[0];
@@ -264,6 +301,28 @@ TEST_F(MergeStageTest, TheFinalMergeRecordsTheAnimalAndLeadsToTheFinishState) {
     EXPECT_TRUE(Active("ui.canvas/complete"));
 }
 
+TEST_F(MergeStageTest, TheSkipOfferIsDeadFromTheFinalMergeOn) {
+    for (int extension : {0, 1}) {
+        LiveOpsConfig::adbMergeGameplayExtension = extension;
+        StartAds();
+        StartRound(2);
+        manager->cellNumber = 1;
+        manager->OnGrowButtonClick();
+        Cells()[0]->OnSelected();
+        Place(Cells()[0], 0.5f, 0);
+        Place(Cells()[1], 0, 0);
+        RunFrames(1);
+        ASSERT_EQ(SoundCount(SoundType::FinalMerge), extension + 1);
+        ASSERT_TRUE(Active("ui.canvas/merge/skip.button"));
+        Tap("ui.canvas/merge/skip.button");
+        RunSeconds(MergeManager::kFinalMergeWait + kGrowthSeconds + 5.2);
+        EXPECT_TRUE(Lines("suite", "rewarded_video_show").empty()) << extension;
+        EXPECT_EQ(manager->itemsPerIteration, 1);
+        EXPECT_TRUE(manager->mergeables.empty()) << "no cells under the hidden stage";
+        Managers::StatesManager::ChangeState(State::Room);
+    }
+}
+
 TEST_F(MergeStageTest, SkippingTheWaitOnAFourStageTreeWithThreeCells) {
     struct Case {
         int extension;
@@ -296,6 +355,31 @@ TEST_F(MergeStageTest, SkippingTheWaitOnAFourStageTreeWithThreeCells) {
         Managers::StatesManager::ChangeState(State::Room);
         folder.Write("analytics.jsonl", "");
     }
+}
+
+TEST_F(MergeStageTest, WithNoFillTapsOnTheSkipOfferJoinTheOneRetryChain) {
+    network->Configure("fill=0");
+    StartAds();
+    StartRound(4);
+    for (int tap = 0; tap < 5; ++tap) {
+        Tap("ui.canvas/merge/skip.button");
+        RunSeconds(1);
+    }
+    RunSeconds(10 * 60);
+    const std::vector<double> loads = network->LoadTimes(Engine::AdKind::Rewarded);
+    // One chain: each load fails half a second after it is asked for, and the next follows 2, 4,
+    // 8, 16, 32, then every 64 s later: 14 loads in ten minutes.
+    EXPECT_EQ(loads.size(), 14u);
+    for (size_t i = 1; i < loads.size(); ++i)
+        EXPECT_GE(loads[i] - loads[i - 1], 2.5 - 1e-3) << "load " << i << " at " << loads[i];
+    EXPECT_EQ(Managers::ShowAdManager::rewardedRetryAttempt, 14);
+
+    // A fill ends the chain; the next failure starts a new one from the shortest delay.
+    network->Configure("fill=1");
+    RunSeconds(65);
+    ASSERT_TRUE(Managers::ShowAdManager::IsRewardedVideoReady());
+    EXPECT_EQ(Managers::ShowAdManager::rewardedRetryAttempt, 0);
+    EXPECT_TRUE(Lines("suite", "rewarded_video_show").empty());
 }
 
 TEST_F(MergeStageTest, WithoutAReadyVideoSkippingDoesNothing) {

@@ -107,6 +107,7 @@ TEST_F(CurrencyTest, PlusAgainWithinThreeSecondsRestartsTheTimerAndTheOpening) {
 
 TEST_F(CurrencyTest, AWatchedVideoAddsExactly500AndTheCounterCountsToIt) {
     StartAds();
+    const Testing::BalanceAtReport& balances = RecordBalances();
     Click("coin/button.plus");
     Click("coin/reward.popup/button.watch");
     RunSeconds(4);
@@ -131,6 +132,29 @@ TEST_F(CurrencyTest, AWatchedVideoAddsExactly500AndTheCounterCountsToIt) {
     EXPECT_NE(ads[1].find(R"("action":"reward_received")"), std::string::npos) << ads[1];
     ASSERT_EQ(Lines("suite", "rewarded_video_collect").size(), 1u);
     EXPECT_NE(Lines("suite", "rewarded_video_collect")[0].find(R"("amount":500)"), std::string::npos);
+    // Granted, then reported: a report of the reward is never written without the coins.
+    EXPECT_EQ(balances.Balances("ad"), (std::vector<int>{1000, 1500}));
+    EXPECT_EQ(balances.Balances("rewarded_video_collect"), (std::vector<int>{1500}));
+}
+
+TEST_F(CurrencyTest, CoinsEarnedWhileTheDiskIsFullAreKeptOnceThereIsSpace) {
+    ASSERT_TRUE(Engine::Prefs::Open(folder / "prefs.sqlite"));
+    DataManager::SetCoin(1000);
+    StartAds();
+    {
+        Engine::Testing::FileSizeLimit full(0);
+        Click("coin/button.plus");
+        Click("coin/reward.popup/button.watch");
+        RunUntilCoins(1500);
+        RunSeconds(2);  // the game goes on
+        Engine::Prefs::Save();
+    }
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"cannot write 'coin_value'"})) << log.All();
+    EXPECT_EQ(Counter(), "1500");
+    Engine::Prefs::Save();  // the next save point, with space again
+    Engine::Prefs::Close();
+    ASSERT_TRUE(Engine::Prefs::Open(folder / "prefs.sqlite"));
+    EXPECT_EQ(DataManager::Coin(), 1500);
 }
 
 TEST_F(CurrencyTest, AVideoClosedEarlyGivesNothingAndClosesTheOffer) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 
 #include "ads/AdsFixture.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/sdl/SdlWindowEvents.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -32,6 +35,10 @@ class ReviveEnergyTest : public Testing::AdsFixture {
 protected:
     ReviveEnergyTest() {
         scene->CreateObject("frames")->AddComponent<FrameEvents>();
+        MakeRevive();
+    }
+
+    void MakeRevive() {
         Engine::GameObject* object = scene->CreateObject("revive.energy");
         revive = object->AddComponent<ReviveEnergy>();
         Engine::GameObject* clock = scene->CreateUIObject("clock", object);
@@ -65,6 +72,18 @@ protected:
         for (int frame = 0; frame < 200 * 60 && Energy() != target; ++frame) RunFrames(1);
         EXPECT_EQ(Energy(), target);
         return Engine::Time::time;
+    }
+
+    // The process is killed (nothing is stored on the way out) and a new one starts `later`
+    // seconds on with the stored energy.
+    void KillAndRestart(double later) {
+        scene->Destroy(revive->gameObject());
+        RunFrames(1);
+        Engine::Clock::Advance(later);
+        MakeRevive();
+        EnergyManager::Initialize();
+        revive->Subscribe();
+        Events::OnApplicationStarted();
     }
 
     void Pause(double seconds) {
@@ -128,9 +147,10 @@ TEST_F(ReviveEnergyTest, ASavedThirtySecondsGivesTheFirstPointAfterThirtySeconds
     RunFrames(1);
     EXPECT_EQ(TimeText(), "02:00");
     EXPECT_EQ(fill->fillAmount, 0);
-    const float saved = SavedRemainder();
     RunSeconds(60);
-    EXPECT_EQ(SavedRemainder(), saved);  // a normal countdown does not
+    // A normal countdown is saved with the clock every half minute.
+    EXPECT_LE(SavedRemainder() - revive->countDownTime, ReviveEnergy::kSaveSeconds + 0.05);
+    EXPECT_GE(SavedRemainder(), revive->countDownTime);
     EXPECT_NEAR(fill->fillAmount, 0.5f, 0.01f);
 
     EXPECT_NEAR(RunUntilEnergy(20) - first, 120, 0.05);
@@ -196,6 +216,72 @@ TEST_F(ReviveEnergyTest, TheCountdownStandsStillInTheBackgroundAndTheAbsenceIsPa
 
     const double back = Engine::Time::time;
     EXPECT_NEAR(RunUntilEnergy(13) - back, 70, 0.05);
+}
+
+// A desktop window that loses focus or is minimised: the platform's own events, through the loop's
+// frame. Twelve minutes of frames while paused pay only the four offline points of the time away.
+TEST_F(ReviveEnergyTest, FramesWhileTheWindowIsPausedPayNothingOnline) {
+    using Engine::SdlWindowEvents::Change;
+    ASSERT_TRUE(Engine::Platform::Init({.headless = true}));
+    struct Case {
+        Change away, back;
+    };
+    StartGame(10, 0, 120);
+    int energy = 10;
+    for (Case c : {Case{Change::FocusLost, Change::FocusGained}, Case{Change::Minimized, Change::Restored}}) {
+        ASSERT_TRUE(Engine::SdlWindowEvents::Push(c.away));
+        ASSERT_TRUE(Engine::Platform::Frame(*scene, Engine::Time::kFixedStep));
+        ASSERT_TRUE(Engine::Platform::IsPaused());
+        const double time = Engine::Time::time;
+        for (int frame = 0; frame < 12 * 60 * 60; ++frame) Engine::Platform::Frame(*scene, Engine::Time::kFixedStep);
+        EXPECT_EQ(Engine::Time::time, time) << "no game time while paused";
+        EXPECT_EQ(Energy(), energy);
+        Engine::Clock::Advance(12 * 60);  // the wall clock went on meanwhile
+        ASSERT_TRUE(Engine::SdlWindowEvents::Push(c.back));
+        Engine::Platform::Frame(*scene, Engine::Time::kFixedStep);
+        EXPECT_FALSE(Engine::Platform::IsPaused());
+        energy += 4;
+        EXPECT_EQ(Energy(), energy);
+        EXPECT_TRUE(Counting()) << "the countdown goes on from where it stood";
+    }
+    Engine::Platform::Shutdown();
+}
+
+TEST_F(ReviveEnergyTest, AKilledGameIsPaidAtMostTheTimeSinceItsLastSave) {
+    StartGame(5, 0, 120);
+    RunSeconds(10 * 60 + 50);
+    ASSERT_EQ(Energy(), 10);
+    KillAndRestart(60);
+    EXPECT_EQ(Energy(), 10) << "under 90 s away since the last save: no offline point";
+    // The countdown resumes from its last save: 70 s were left, at most 30 s more are owed.
+    const double back = Engine::Time::time;
+    const double wait = RunUntilEnergy(11) - back;
+    EXPECT_GE(wait, 70 - 0.05);
+    EXPECT_LE(wait, 70 + ReviveEnergy::kSaveSeconds + 0.05);
+}
+
+TEST_F(ReviveEnergyTest, AKillAfterAResumedCountdownPaysNoPointAtOnce) {
+    StartGame(10, 0, 30);
+    RunUntilEnergy(11);
+    RunSeconds(5);
+    KillAndRestart(1);
+    RunSeconds(1);
+    EXPECT_EQ(Energy(), 11);
+    EXPECT_GT(revive->countDownTime, 100);
+}
+
+TEST_F(ReviveEnergyTest, AStoredEnergyNearTheIntegerLimitsIsClampedBeforeAnySum) {
+    struct Case {
+        int stored, energy;
+    };
+    for (Case c : {Case{INT_MIN, -EnergyManager::kStoredLimit + 3}, Case{INT_MAX, EnergyManager::kStoredLimit}}) {
+        StartGame(c.stored, 540);
+        EXPECT_EQ(Energy(), c.energy) << c.stored;
+        EXPECT_TRUE(log.Has(LogLevel::Warning, {"stored energy", std::to_string(c.stored)}));
+        scene->Destroy(revive->gameObject());
+        RunFrames(1);
+        MakeRevive();
+    }
 }
 
 TEST_F(ReviveEnergyTest, ADamagedSavedRemainderRestartsTheFullTwoMinutes) {

@@ -12,9 +12,11 @@
 #include "engine/platform/PixelSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextRasterizer.h"
+#include "engine/platform/sdl/SdlWindowEvents.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Texture.h"
+#include "engine/services/PlatformServices.h"
 
 namespace Engine {
 namespace {
@@ -149,6 +151,7 @@ void DrawScene(const Scene& scene) {
 }
 
 void DestroyAll() {
+    StorePage::SetOpener({});
     State& s = S();
     for (auto& [id, t] : s.textures)
         if (t) SDL_DestroyTexture(t);
@@ -203,6 +206,8 @@ bool Platform::Init(const PlatformOptions& options) {
             s.renderer =
                 SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+            // A player at a window can follow a link in the browser.
+            StorePage::SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
         }
     }
     if (!s.renderer) {
@@ -329,6 +334,28 @@ bool Platform::PumpEvents(Scene& scene) {
         }
     }
     return keepRunning;
+}
+
+bool Platform::IsPaused() {
+    return S().paused;
+}
+
+bool Platform::Frame(Scene& scene, float dt) {
+    if (!PumpEvents(scene)) return false;
+    if (!S().paused) scene.Tick(dt);
+    return true;
+}
+
+bool SdlWindowEvents::Push(Change change) {
+    if (!S().initialized) return false;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = S().window ? SDL_GetWindowID(S().window) : 0;
+    // In the order of Change.
+    constexpr Uint8 kEvents[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED,
+                                 SDL_WINDOWEVENT_RESTORED};
+    e.window.event = kEvents[static_cast<int>(change)];
+    return SDL_PushEvent(&e) == 1;
 }
 
 void Platform::RenderFrame(Scene& scene) {

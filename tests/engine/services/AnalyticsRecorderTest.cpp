@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -80,6 +81,30 @@ TEST_F(AnalyticsRecorderTest, ATornLastLineIsStepped) {
     AnalyticsRecorder fresh(folder / "other.jsonl");
     EXPECT_EQ(fresh.NextSeq(), 1);
     EXPECT_TRUE(log.Has(LogLevel::Warning, {"other.jsonl"}));
+}
+
+TEST_F(AnalyticsRecorderTest, ALineCutShortByAFullDiskEndsBeforeTheNextStarts) {
+    AnalyticsRecorder recorder(Path());
+    recorder.Record("suite", "game_start");
+    const auto whole = std::filesystem::file_size(Path());
+    LogCapture log;
+    {
+        Testing::FileSizeLimit full(whole + 20);  // the next line gets 20 bytes in
+        recorder.Record("progression", "ad", {{"action", "reward_received"}});
+        recorder.Record("suite", "lost");
+    }
+    recorder.Record("suite", "after");
+    recorder.Record("suite", "later");
+    EXPECT_TRUE(log.Has(LogLevel::Error, {"analytics: cannot write", Path()})) << log.All();
+
+    const auto lines = FileLines();
+    ASSERT_EQ(lines.size(), 4u) << folder.Read("analytics.jsonl");
+    EXPECT_EQ(lines[1].size(), 20u) << "the torn line keeps its own line";
+    EXPECT_FALSE(nlohmann::json::accept(lines[1]));
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["event"], "after");
+    EXPECT_EQ(nlohmann::json::parse(lines[3])["event"], "later");
+    // Readers step over the torn line: the next run goes on after the last whole one.
+    EXPECT_EQ(AnalyticsRecorder(Path()).NextSeq(), recorder.NextSeq());
 }
 
 TEST_F(AnalyticsRecorderTest, LinesHaveTheShapesTheServicesUse) {
