@@ -150,7 +150,7 @@ TEST_F(MergeStageTest, TheGrowButtonComesBackFromTheTutorialAtRest) {
     EXPECT_FLOAT_EQ(grow->rectTransform()->sizeDelta.x * grow->GetScale(), 300);
     auto* image = grow->GetComponent<Engine::Image>();
     ASSERT_NE(image->overrideSprite, nullptr);
-    EXPECT_EQ(image->overrideSprite->name, "merge-rounded-FF9F43");
+    EXPECT_EQ(image->overrideSprite->name, "rounded-FF9F43");
 }
 
 TEST_F(MergeStageTest, TheFunFactToggleNamesWhatATapDoesAndAShownFactHidesAfterThreeSeconds) {
