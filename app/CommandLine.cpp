@@ -15,7 +15,7 @@ const char* Usage() {
     return "usage: tavorin [--data-dir DIR] [--assets DIR] [--headless] [--frames N] [--script FILE]\n"
            "               [--screenshots DIR] [--check-look] [--seed N] [--now 2026-12-29T10:00:00] [--lang English]\n"
            "               [--offline] [--ads fill=1,latency=0.5,duration=5] [--sandbox] [--dev]\n"
-           "               [--set-pref KEY=int:3|float:1.5|str:TEXT ...] [--log FILE] [--help]\n"
+           "               [--set-pref KEY=int:3|float:1.5|str:TEXT ...] [--log FILE] [--stats] [--help]\n"
            "\n"
            "  --data-dir DIR     folder for saved games and preferences\n"
            "  --assets DIR       folder of the game's assets (default: beside the executable)\n"
@@ -32,7 +32,8 @@ const char* Usage() {
            "  --sandbox          testing switch: rewards without videos, no interstitials\n"
            "  --dev              development build switches take effect\n"
            "  --set-pref K=V     write a preference before start-up (int:, float: or str:)\n"
-           "  --log FILE         also write the log to FILE\n";
+           "  --log FILE         also write the log to FILE\n"
+           "  --stats            at quit, print frame times (update, draw, present) and peak memory\n";
 }
 
 namespace {
@@ -105,6 +106,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.checkLook = true;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--assets") {

@@ -31,6 +31,7 @@ struct Options {
     bool dev = false;
     std::vector<PrefSetting> prefs;
     std::string logFile;
+    bool stats = false;  // frame times and peak memory at quit
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 #include "app/automation/SceneHost.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -43,17 +44,33 @@ void ApplyPrefs(const Options& o) {
     }
 }
 
-// Without a display and without a script, the game plays its demo round into a fresh folder.
-void UseDemoRound(Options& o) {
+// The demo round's data folder goes away with the round, however the run ends.
+struct RemovedAtExit {
+    std::string folder;
+    ~RemovedAtExit() {
+        std::error_code error;
+        if (!folder.empty()) std::filesystem::remove_all(folder, error);
+    }
+};
+
+// Without a display and without a script, the game plays its demo round into a fresh folder
+// (never the player's own saves). False when no such folder can be made.
+bool UseDemoRound(Options& o, RemovedAtExit& made) {
     o.headless = true;
     o.script = Engine::Assets::Root() + "/Scripts/demo.script";
     if (o.screenshots.empty()) o.screenshots = "tavorin-screenshots";
     if (!o.seed) o.seed = 1;  // the round's moves are written for one layout of the cells
-    if (o.dataDir.empty()) {
-        char tmpl[] = "/tmp/tavorin-demo-XXXXXX";
-        if (const char* d = mkdtemp(tmpl)) o.dataDir = d;
-    }
     Log::Info("no display: playing the demo round, screenshots go to ", o.screenshots);
+    if (!o.dataDir.empty()) return true;
+    std::error_code error;
+    std::string folder = (std::filesystem::temp_directory_path(error) / "tavorin-demo-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) {
+        Log::Error("the demo round cannot make a temporary data folder in ", folder);
+        return false;
+    }
+    o.dataDir = made.folder = folder;
+    Log::Info("the demo round keeps its data in ", folder, " until it ends");
+    return true;
 }
 }  // namespace
 
@@ -63,7 +80,8 @@ int RunGame(Options o) {
         return 2;
     }
     if (!o.assetsDir.empty()) Engine::Assets::SetRoot(o.assetsDir);
-    if (!o.headless && o.script.empty() && !HasDisplay()) UseDemoRound(o);
+    RemovedAtExit demoFolder;
+    if (!o.headless && o.script.empty() && !HasDisplay() && !UseDemoRound(o, demoFolder)) return 2;
     if (!o.headless && !HasDisplay()) o.headless = true;
 
     if (!o.dataDir.empty()) Engine::Storage::SetDataPath(o.dataDir);
@@ -127,7 +145,9 @@ int RunGame(Options o) {
             runner->CheckLook(o.checkLook);
         }
 
-        auto last = std::chrono::steady_clock::now();
+        Engine::FrameStats stats;
+        const auto started = std::chrono::steady_clock::now();
+        auto last = started;
         for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
             if (runner) {
                 ScriptRunner::Result r = runner->Frame();
@@ -143,18 +163,23 @@ int RunGame(Options o) {
                     break;
                 }
             }
+            const auto updateStart = std::chrono::steady_clock::now();
             float dt = Engine::Time::kFixedStep;
             if (!o.headless) {
-                auto now = std::chrono::steady_clock::now();
-                dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-                last = now;
+                dt = std::min(0.1f, std::chrono::duration<float>(updateStart - last).count());
+                last = updateStart;
             }
             if (!Engine::Platform::Frame(scene, dt)) break;
-            if (!o.headless) {
-                Engine::Platform::RenderFrame(scene);
-                Engine::Platform::WaitForNextFrame(Engine::Time::targetFrameRate);
-            }
+            const double update =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - updateStart).count();
+            if (!o.headless) Engine::Platform::RenderFrame(scene);
+            Engine::FrameTimes times = Engine::Platform::TakeRenderTimes();  // screenshots too
+            times.update = update;
+            if (o.stats) stats.Add(times);
+            if (!o.headless) Engine::Platform::WaitForNextFrame(Engine::Time::targetFrameRate);
         }
+        // A screenshot of the script's last frame still counts.
+        if (Engine::FrameTimes rest = Engine::Platform::TakeRenderTimes(); o.stats && rest.drawn) stats.Add(rest);
         // Cut off by --frames or a closed window: what the script still had to check was never checked.
         if (runner && status == 0) {
             Log::Error("script not finished: stopped at ", runner->Position());
@@ -162,6 +187,10 @@ int RunGame(Options o) {
             status = kScriptNotFinished;
         }
         scene.BroadcastApplicationQuit();
+        if (o.stats)
+            std::fputs(stats.Summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count())
+                           .c_str(),
+                       stdout);
     }
     Engine::HttpClient::WaitForWorkers();
     Engine::Prefs::Close();

@@ -13,6 +13,7 @@
 #include "src/core/SceneContext.h"
 #include "src/core/StatesManager.h"
 #include "src/core/Strings.h"
+#include "src/core/Button.h"
 #include "src/core/UiBuilder.h"
 
 // Subsystem scene builders: include each subsystem's <Subsystem>Scene.h here.
@@ -20,6 +21,8 @@
 #include "src/collection/CollectionScene.h"
 #include "src/lab/LabScene.h"
 #include "src/merge/MergeScene.h"
+#include "src/minigame/MiniGameManager.h"
+#include "src/minigame/MiniGameScene.h"
 #include "src/progress/ProgressScene.h"
 #include "src/settings/SettingsScene.h"
 #include "src/studio/StudioScene.h"
@@ -83,6 +86,17 @@ void AddPlaceholderScreen(SceneContext& context, const char* name, State state) 
     context.app.screens.push_back(object->AddComponent<Screens::PlaceholderScreen>(state));
 }
 
+// Until the room's own screen is built, its placeholder offers the mini-game: the button enters
+// through the mini-game's own rule, as the room's find-formula button will.
+void AddMiniGameEntry(SceneContext& context) {
+    UiBuilder b{context.scene};
+    GameObject* room = context.scene.Find("ui.canvas/room");
+    GameObject* button = b.Object("button.find.formula", room, {0.5f, 0}, {0, 160}, {360, 120});
+    b.TextButton(button, Strings::Get("FIND_FORMULA"), 36, Palette::kMain)->pointerClick.Add([] {
+        Managers::MiniGameManager::TryEnter();
+    });
+}
+
 }  // namespace
 
 void BuildMainScene(Engine::Scene& scene, const Options& options) {
@@ -110,10 +124,11 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildMergeScene(context);     // merge stage, completion screen
     BuildCollectionScene(context);  // rate popup
     BuildStudioScene(context);      // with --dev: the highlight overlay's demo
-    // The room, the collection, the mini-game, the tutorial and the development tools add their
-    // builders here; until then their states show a placeholder.
+    // The room, the collection, the tutorial and the development tools add their builders here;
+    // until then their states show a placeholder.
     AddPlaceholderScreen(context, "room", State::Room);
-    AddPlaceholderScreen(context, "minigame", State::MiniGame);
+    AddMiniGameEntry(context);
+    BuildMiniGameScene(context);  // mini-game board and its screen
 
     // Last: start-up runs as soon as the manager is added, with every reference in place.
     scene.CreateObject("application")->AddComponent<Managers::ApplicationManager>(std::move(context.app));

@@ -18,8 +18,11 @@ void BM_SceneClear(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<Engine::Scene>();
-        for (int i = 0; i < count; ++i)
-            scene->CreateObject("o" + std::to_string(i))->AddComponent<Behaviour>();
+        for (int i = 0; i < count; ++i) {
+            std::string name = "o";
+            name += std::to_string(i);
+            scene->CreateObject(name)->AddComponent<Behaviour>();
+        }
         state.ResumeTiming();
         scene->Clear();
         state.PauseTiming();

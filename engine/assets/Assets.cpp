@@ -23,11 +23,17 @@ AssetsState& State() {
     return s;
 }
 
+// assets/ beside the executable (a build folder), else where an install puts them relative to it.
 std::string BesideExecutable() {
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (error) return "assets";
-    return (exe.parent_path() / "assets").string();
+    const fs::path beside = exe.parent_path() / "assets";
+#ifdef ENGINE_INSTALLED_ASSETS
+    const fs::path installed = (exe.parent_path() / ENGINE_INSTALLED_ASSETS).lexically_normal();
+    if (!fs::is_directory(beside, error) && fs::is_directory(installed, error)) return installed.string();
+#endif
+    return beside.string();
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {

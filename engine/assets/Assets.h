@@ -13,8 +13,8 @@ namespace Engine {
 
 class Assets {
 public:
-    // The folder given to SetRoot (--assets), else assets/ beside the executable. An empty dir
-    // returns to the default.
+    // The folder given to SetRoot (--assets), else assets/ beside the executable, else the
+    // installed assets relative to the executable. An empty dir returns to the default.
     static std::string Root();
     static void SetRoot(std::string dir);
     static std::string PathOf(std::string_view relPath);

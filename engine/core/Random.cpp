@@ -9,6 +9,11 @@ std::mt19937& Random::Engine() {
     return gen;
 }
 
+uint32_t& Random::SeedValue() {
+    static uint32_t seed = kDefaultSeed;
+    return seed;
+}
+
 namespace {
 const TestReset testReset{"Engine::Random", [] { Random::Seed(Random::kDefaultSeed); }};
 }  // namespace

@@ -10,7 +10,12 @@ public:
     // The seed a run starts with when --seed is not given.
     static constexpr uint32_t kDefaultSeed = 12345u;
 
-    static void Seed(uint32_t seed) { Engine().seed(seed); }
+    static void Seed(uint32_t seed) {
+        SeedValue() = seed;
+        Engine().seed(seed);
+    }
+    // The seed given last, for subsystems that keep a stream of their own.
+    static uint32_t CurrentSeed() { return SeedValue(); }
     // [0, 1)
     static float Value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Engine()); }
     // [min, max] for floats.
@@ -24,6 +29,9 @@ public:
         return std::uniform_int_distribution<int>(min, maxExclusive - 1)(Engine());
     }
     static std::mt19937& Engine();
+
+private:
+    static uint32_t& SeedValue();
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 // frame pacing. Init may be called again after Shutdown.
 #include <string>
 
+#include "engine/core/FrameStats.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -35,8 +36,11 @@ public:
     // no game time (the window keeps its last picture). False once the app is asked to quit.
     static bool Frame(Scene& scene, float dt);
     // Clears, draws every enabled camera by depth (background, world sprites and meshes), then
-    // the canvases, and presents.
+    // the canvases, and presents; unless the frame would show exactly what the window shows
+    // already (and the window has not been uncovered or resized since).
     static void RenderFrame(Scene& scene);
+    // Time spent drawing and presenting since the last call, screenshots included.
+    static FrameTimes TakeRenderTimes();
     // Renders a frame and writes it as a PNG.
     static bool SaveScreenshot(Scene& scene, const std::string& pngPath);
     // Sleeps so frames start 1 / targetFps apart.

@@ -14,6 +14,7 @@ public:
     RatePopup* ratePopup = nullptr;   // given by the popup
     Node* fill = nullptr;             // the gold star, faded out when not chosen (set with the scene)
 
+    using Button::OnPointerDown;  // the event system's form stays visible
     void OnPointerDown() override;
     void SetChosen(bool chosen);
 };

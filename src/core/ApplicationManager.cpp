@@ -20,6 +20,8 @@
 #include "src/core/Strings.h"
 #include "src/lab/LevelManager.h"
 #include "src/merge/InfomationsManager.h"
+#include "src/minigame/BoardGameCreator.h"
+#include "src/minigame/MiniGameManager.h"
 #include "src/progress/DataManager.h"
 #include "src/progress/EnergyManager.h"
 #include "src/progress/PrefKeys.h"
@@ -86,11 +88,11 @@ void ApplicationManager::Initialize() {
     TaskManager::Initialize();
     for (Screens::Screen* screen : screens) screen->Subscribe();
     // Camera: mainCamera->Initialize().
-    // Mini-game progress and boards: MiniGameManager::Initialize().
+    MiniGameManager::Initialize();
     LevelManager::Initialize();
     // Tutorials: TutorialsManager::Initialize().
     // Room view: roomView->Initialize().
-    // Mini-game creator: boardGameCreator->Subscribe().
+    if (boardGameCreator) boardGameCreator->Subscribe();
     Events::InterstitialShowed.Add(this, &ApplicationManager::OnInterstitialShowed);
     Events::RewardedVideoDisplayed.Add(this, &ApplicationManager::OnRewardedVideoDisplayed);
     if (adManager) adManager->OnGameStart();

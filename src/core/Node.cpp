@@ -80,7 +80,9 @@ std::string Text::GetText() { return GetValue(); }
 void Text::SetData(const std::vector<std::string>& parameters) {
     std::string out = parameter;
     for (size_t i = 0; i < parameters.size(); ++i) {
-        const std::string placeholder = "{" + std::to_string(i) + "}";
+        std::string placeholder = "{";
+        placeholder += std::to_string(i);
+        placeholder += '}';
         for (size_t at = out.find(placeholder); at != std::string::npos;
              at = out.find(placeholder, at + parameters[i].size()))
             out.replace(at, placeholder.size(), parameters[i]);

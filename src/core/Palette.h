@@ -70,6 +70,14 @@ inline constexpr Color kWarmGlow = Color::Hex(0xFFF3C4);
 inline constexpr Color kNewGlow = Color::Hex(0xFFD66B);
 inline constexpr Color kCellGlow = Color::Hex(0xB9F6CA);
 
+// The mini-game board: its frame, its two tile tones, and the glow behind a won formula.
+inline constexpr Color kBoardFrame = Color::Hex(0xE8B777);
+inline constexpr Color kBoardTile = Color::Hex(0xFFE2B0);
+inline constexpr Color kBoardTileAlt = Color::Hex(0xFFD699);
+inline constexpr Color kFormulaGlow = kHappy;
+// A button that pays after a video.
+inline constexpr ButtonColors kVideo{kNormal, Color::Hex(0x5FA84F)};
+
 // Progress: bars that fill, and the energy clock's track and fill.
 inline constexpr Color kProgress = kNormal;
 inline constexpr Color kClockTrack = Color::Hex(0xE3ECF7);

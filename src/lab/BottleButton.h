@@ -30,6 +30,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // The event system's forms stay visible beside the overridden ones.
+    using Button::OnPointerDown;
+    using Button::OnPointerUp;
     void OnPointerDown() override;
     void OnPointerUp() override;
     void OnDown();

@@ -22,6 +22,7 @@
 #include "src/lab/LabTutorial.h"
 #include "src/lab/LevelManager.h"
 #include "src/lab/UnlockLegendFormulaPopup.h"
+#include "src/minigame/MiniGameManager.h"
 #include "src/progress/DataManager.h"
 #include "src/progress/EnergyManager.h"
 #include "src/progress/PrefKeys.h"
@@ -307,15 +308,18 @@ void FormulaPanel::OnNewFormulaButtonClicked() {
         "click", "new.formula.button",
         "ui.canvas/panel.formula/panel.details/normal.formula/new.formula.button");
     Events::OnPlaySound(SoundType::ButtonClicked);
-    if (!HasLocked(FormulaType::Normal)) {
-        if (unlockNormalWarning) unlockNormalWarning->SetText(kOutOfFormula);
-    } else if (Managers::EnergyManager::Energy() >= kNewFormulaEnergy) {
-        Managers::EnergyManager::SetEnergy(Managers::EnergyManager::Energy() - kNewFormulaEnergy);
-        Deactivate();
-        StatesManager::ChangeState(State::MiniGame);
-        return;
-    } else if (unlockNormalWarning) {
-        unlockNormalWarning->SetText(UpperCase(Strings::Get("NOT_ENOUGH_ENERGY")));
+    // The mini-game decides whether it can be entered and takes the energy itself.
+    switch (Managers::MiniGameManager::TryEnter()) {
+        case Managers::MiniGameManager::Entry::Entered:
+            Deactivate();
+            return;
+        case Managers::MiniGameManager::Entry::NotEnoughEnergy:
+            if (unlockNormalWarning) unlockNormalWarning->SetText(UpperCase(Strings::Get("NOT_ENOUGH_ENERGY")));
+            break;
+        case Managers::MiniGameManager::Entry::Unavailable:
+        case Managers::MiniGameManager::Entry::NoFormulaLeft:
+            if (unlockNormalWarning) unlockNormalWarning->SetText(kOutOfFormula);
+            break;
     }
     SetShown(unlockNormalWarning, true);
     PlayAnimation(unlockNormalWarning);

@@ -46,6 +46,11 @@ constexpr Vector2 kPlayAreaCentre{0, 0.7f};
 constexpr int kCloudCount = 4;
 // The dish's rounded corners, in the stage's units; cells are held inside them.
 constexpr float kDishCornerRadius = 0.9f;
+// The top row (settings, fun fact, its toggle) hangs this far below the screen's top edge.
+constexpr float kTopRowY = Layout::kBarHeight + 16;
+// The grow button's bar towards the next banked cell, above the button.
+constexpr float kGrowBarY = 260;
+constexpr Vector2 kGrowBar{300, 24};
 
 // The dish the cells lie in, drawn for a box of `size` world units.
 const Engine::Sprite* Dish(Vector2 size) {
@@ -159,6 +164,10 @@ MergeEffectText* PraiseWord(UiBuilder& kit, GameObject* parent, const char* name
 
 EffectTexts* BuildPraise(UiBuilder& kit, GameObject* screen, GameObject* stageRoot) {
     GameObject* root = kit.Stretched("effect.texts", screen);
+    // Words are kept between the top row and the grow button, clear of their labels.
+    constexpr float kTop = kTopRowY + Layout::kTouch + 8, kBottom = kGrowBarY + kGrowBar.y + 8;
+    root->rectTransform()->sizeDelta = {0, -(kTop + kBottom)};
+    root->rectTransform()->SetAnchoredPosition({0, (kBottom - kTop) / 2});
     auto* texts = root->AddComponent<EffectTexts>();
     texts->cool = PraiseWord(kit, root, "cool", "PRAISE_COOL", Palette::kRare);
     texts->nice = PraiseWord(kit, root, "nice", "PRAISE_NICE", Palette::kNormal);
@@ -208,11 +217,11 @@ void BuildTutorials(UiBuilder& kit, GameObject* screenObject, Screens::MergeScre
 
 // The grow button with its bar towards the next banked cell and the banked count.
 void BuildGrowButton(UiBuilder& kit, GameObject* screenObject, Managers::MergeManager* manager) {
-    constexpr Vector2 kBar{300, 24};
-    GameObject* bar = kit.Object("grow.progress", screenObject, {0.5f, 0}, {0, 260}, kBar, {0.5f, 0});
-    kit.Picture(bar, UiBuilder::Pill(kBar), Color::white());
+    GameObject* bar =
+        kit.Object("grow.progress", screenObject, {0.5f, 0}, {0, kGrowBarY}, kGrowBar, {0.5f, 0});
+    kit.Picture(bar, UiBuilder::Pill(kGrowBar), Color::white());
     GameObject* fill = kit.Stretched("fill", bar);
-    auto* fillImage = kit.Picture(fill, UiBuilder::Pill(kBar), Palette::kProgress);
+    auto* fillImage = kit.Picture(fill, UiBuilder::Pill(kGrowBar), Palette::kProgress);
     fillImage->type = Engine::Image::Type::Filled;
     fillImage->fillMethod = Engine::Image::FillMethod::Horizontal;
     fillImage->fillOrigin = Engine::Image::OriginLeft;
@@ -256,7 +265,7 @@ void BuildSkipButton(UiBuilder& kit, GameObject* screenObject, Screens::MergeScr
 // The top row under the currency bar: settings, the fun fact, its toggle.
 void BuildTopRow(UiBuilder& kit, GameObject* screenObject, Screens::MergeScreen* screen,
                  Managers::MergeManager* manager) {
-    const float top = -(Layout::kBarHeight + 16);
+    const float top = -kTopRowY;
     constexpr float kInfoWidth = 210;
     GameObject* settings = kit.Object("button.settings", screenObject, {0, 1}, {Layout::kMargin, top},
                                       {Layout::kTouch, Layout::kTouch}, {0, 1});

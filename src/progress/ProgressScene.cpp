@@ -54,7 +54,9 @@ Node* BuildRewardPopup(UiBuilder& b, GameObject* coinPill, Screens::Currency* cu
     GameObject* offer = b.Object("offer", popup, {0.5f, 0.5f}, {0, 20}, {kSize.x - 48, 88});
     b.Picture(b.Object("video", offer, {0, 0.5f}, {44, 0}, {80, 80}), "emoji:1F4FA");
     GameObject* amount = b.Object("amount", offer, {0.5f, 0.5f}, {10, 0}, {180, 80});
-    b.Words(amount, "+" + std::to_string(Screens::Currency::kRewardCoins), 48, true, Palette::kText);
+    std::string reward = "+";
+    reward += std::to_string(Screens::Currency::kRewardCoins);
+    b.Words(amount, reward, 48, true, Palette::kText);
     b.Picture(b.Object("coin", offer, {1, 0.5f}, {-44, 0}, {72, 72}), "emoji:1FA99");
 
     GameObject* watch = b.Object("button.watch", popup, {0.5f, 0}, {0, 24}, {280, kButtonSize}, {0.5f, 0});

@@ -108,10 +108,15 @@ LoggerEntry& ObjectLoggerExt::GetLoggerByType(const std::type_info& type) {
 
 std::string ObjectLoggerExt::Prefix(const LoggerConfig& config, std::string_view objectName, bool isStatic) {
     std::string out;
-    if (config.logThreadId) out += "[" + std::to_string(ThreadNumber()) + "] ";
-    if (config.logGameTime) out += "[" + GameTime(isStatic) + "]";
-    if (config.logClassName) out += "(" + config.className + ")";
-    if (config.logObjectName) out += isStatic ? std::string("(<static>) ") : "(" + std::string(objectName) + ") ";
+    auto wrap = [&out](char open, std::string_view text, std::string_view close) {
+        out += open;
+        out += text;
+        out += close;
+    };
+    if (config.logThreadId) wrap('[', std::to_string(ThreadNumber()), "] ");
+    if (config.logGameTime) wrap('[', GameTime(isStatic), "]");
+    if (config.logClassName) wrap('(', config.className, ")");
+    if (config.logObjectName) wrap('(', isStatic ? std::string_view("<static>") : objectName, ") ");
     return out;
 }
 

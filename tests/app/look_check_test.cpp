@@ -24,7 +24,9 @@ bool Mentions(const std::vector<std::string>& faults, const std::string& what) {
 class LookCheckTest : public Testing::GameFixture {};
 
 TEST_F(LookCheckTest, TheLaboratoryIsTidyUntilACaptionIsTooLong) {
-    BuildMainScene(*scene, Options{.offline = true});
+    Options options;
+    options.offline = true;
+    BuildMainScene(*scene, options);
     for (int frame = 0; frame < 600 && scene->Find("ui.loading")->activeSelf(); ++frame) RunFrames(1);
     ASSERT_EQ(CurrentStateName(), "Creator");
     EXPECT_EQ(LookFaults(*scene), std::vector<std::string>{});

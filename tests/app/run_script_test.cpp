@@ -87,6 +87,16 @@ TEST(RunScriptTest, SetPrefIsVisibleToTheScriptAndBadScriptsExitTwo) {
     EXPECT_EQ(bad.status, 2) << bad.output;
 }
 
+TEST(RunScriptTest, StatsPrintFramePercentilesAndPeakMemoryAtQuit) {
+    Engine::Testing::TempFolder shots;
+    ScriptRun r = RunScript("waitframes 20\nscreenshot one\nwaitframes 5\nquit\n", "--stats --screenshots " + (shots / "s"));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("frames: 2"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(", 1 drawn"), std::string::npos) << r.output;
+    for (const char* row : {"median", "p95", "p99", "update", "draw", "present", "peak memory: "})
+        EXPECT_NE(r.output.find(row), std::string::npos) << row << "\n" << r.output;
+}
+
 TEST(RunScriptTest, MissingObjectFailsActiveChecksAndAbsentSaysSoOnPurpose) {
     struct Case {
         const char* script;

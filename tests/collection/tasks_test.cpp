@@ -63,20 +63,27 @@ TEST_F(TasksTest, ShippedTasksLoadIntoAnimalAndFormulaLists) {
 TEST_F(TasksTest, WhichMadeAnimalCountsForASubTask) {
     struct Case {
         const char* what;
-        AnimalTaskData sub;
-        FormulaData made;
+        bool requireName;
+        const char* name;
+        bool requireType;
+        AnimalType type;
+        const char* madeName;
+        AnimalType madeType;
         bool counts;
     };
     const Case cases[] = {
-        {"a required name ignores the species", {true, "Baby Hamster", true, AnimalType::Dog},
-         Made("Baby Hamster", AnimalType::Hamster), true},
-        {"the species is not enough when a name is required", {true, "Baby Hamster", true, AnimalType::Dog},
-         Made("Puppy", AnimalType::Dog), false},
-        {"a required species", {false, "", true, AnimalType::Cat}, Made("Manx kitty", AnimalType::Cat), true},
-        {"another species", {false, "", true, AnimalType::Cat}, Made("Puppy", AnimalType::Dog), false},
-        {"no requirement: any animal", {}, Made("Fawn", AnimalType::Deer), true},
+        {"a required name ignores the species", true, "Baby Hamster", true, AnimalType::Dog, "Baby Hamster",
+         AnimalType::Hamster, true},
+        {"the species is not enough when a name is required", true, "Baby Hamster", true, AnimalType::Dog,
+         "Puppy", AnimalType::Dog, false},
+        {"a required species", false, "", true, AnimalType::Cat, "Manx kitty", AnimalType::Cat, true},
+        {"another species", false, "", true, AnimalType::Cat, "Puppy", AnimalType::Dog, false},
+        {"no requirement: any animal", false, "", false, AnimalType::None, "Fawn", AnimalType::Deer, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.sub.Matches(c.made), c.counts) << c.what;
+    for (const Case& c : cases) {
+        const AnimalTaskData sub{c.requireName, c.name, c.requireType, c.type};
+        EXPECT_EQ(sub.Matches(Made(c.madeName, c.madeType)), c.counts) << c.what;
+    }
 
     TaskData& kittens = TaskManager::taskDatas[0];
     EXPECT_FALSE(kittens.CheckTask(Made("Puppy", AnimalType::Dog), 0));

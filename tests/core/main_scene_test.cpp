@@ -31,7 +31,7 @@ protected:
 
     // The screen of each state, in the order of `State`.
     static constexpr const char* kScreens[] = {"ui.canvas/bottle.select", "ui.canvas/merge", "ui.canvas/complete",
-                                               "ui.canvas/room", "ui.canvas/minigame"};
+                                               "ui.canvas/room", "ui.canvas/board.game"};
 };
 
 TEST_F(MainSceneTest, StartsUpBehindTheLoadingScreen) {
@@ -69,7 +69,7 @@ TEST_F(MainSceneTest, EachStateShowsItsScreen) {
         StatesManager::ChangeState(state);
         EXPECT_TRUE(Active(kScreens[static_cast<int>(state) - 1])) << CurrentStateName();
         EXPECT_EQ(Active("ui.canvas/room"), state == State::Room) << CurrentStateName();
-        EXPECT_EQ(Active("ui.canvas/minigame"), state == State::MiniGame) << CurrentStateName();
+        EXPECT_EQ(Active("ui.canvas/board.game"), state == State::MiniGame) << CurrentStateName();
     }
 }
 

@@ -20,6 +20,7 @@
 #include "src/lab/LabScene.h"
 #include "src/lab/LabTutorial.h"
 #include "src/lab/MainBottle.h"
+#include "src/minigame/MiniGameManager.h"
 #include "src/progress/EnergyManager.h"
 
 namespace Tavorin::Testing {
@@ -44,6 +45,7 @@ protected:
         context.topCanvas->AddComponent<Engine::Canvas>()->sortingOrder = 10;
         BuildLabScene(context);
         Managers::LevelManager::Initialize();
+        Managers::MiniGameManager::Initialize();
         Managers::EnergyManager::Initialize();
         for (Screens::Screen* screen : context.app.screens) screen->Subscribe();
         screen = Object(kLab)->GetComponent<Screens::BottleScreen>();

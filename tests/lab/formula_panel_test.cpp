@@ -93,6 +93,17 @@ INSTANTIATE_TEST_SUITE_P(Energy, NewFormulaTest,
                          ::testing::Values(EnergyCase{2, false, false, 2}, EnergyCase{4, true, false, 4},
                                            EnergyCase{5, true, true, 0}, EnergyCase{12, true, true, 7}));
 
+TEST_F(FormulaPanelTest, WithoutABoardToPlayTheButtonTakesNoEnergy) {
+    Managers::MiniGameManager::Load({});
+    Managers::EnergyManager::SetEnergy(12);
+    EnterLab(2);
+    Open();
+    Click(Page("normal.formula") + "/new.formula.button");
+    EXPECT_EQ(Managers::EnergyManager::Energy(), 12);
+    EXPECT_EQ(Managers::StatesManager::currentState, State::Creator);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"no board table"}));
+}
+
 TEST_F(FormulaPanelTest, WithEveryNormalFormulaUnlockedThereIsNothingToPlayFor) {
     for (Data::FormulaData* f : LevelManager::formulaDatas)
         if (f->formulaType == FormulaType::Normal) f->Activate();

@@ -81,9 +81,23 @@ TEST_F(EffectsTest, PraiseIsDrawnWhereTheStagePointLiesOnTheScreen) {
     // The camera shows 13 stage units (at the stage's scale 1) over the 1334 units of the canvas.
     const Vector3 stage = scene->Find("merge.stage")->transform()->position();
     Texts()->ShowEffect(1, {0, 0, 0});
-    const Vector3 p = Texts()->nice->GetPosition();
+    // On the 750 x 1334 test screen, measured from its centre.
+    const Engine::Vector2 p = Engine::Canvas::ScreenPointOf(Texts()->nice->rectTransform()) - Engine::Vector2{375, 667};
     EXPECT_NEAR(p.x, 0, 0.5f);
     EXPECT_NEAR(p.y, stage.y * 1334 / (2 * Screens::MergeScreen::kCameraSize), 1);
+}
+
+TEST_F(EffectsTest, PraiseAtTheStageEdgesStaysClearOfTheTopRowAndTheGrowButton) {
+    StartRound(4);
+    auto* info = scene->Find("ui.canvas/merge/button.info")->rectTransform();
+    auto* bar = scene->Find("ui.canvas/merge/grow.progress")->rectTransform();
+    auto* word = Texts()->nice->rectTransform();
+    for (float y : {6.0f, -6.0f}) {
+        Texts()->ShowEffect(1, {2.5f, y, 0});
+        const float centre = Engine::Canvas::ScreenPointOf(word).y, half = word->sizeDelta.y / 2;
+        EXPECT_LT(centre + half, Engine::Canvas::ScreenPointOf(info).y - info->sizeDelta.y / 2) << y;
+        EXPECT_GT(centre - half, Engine::Canvas::ScreenPointOf(bar).y + bar->sizeDelta.y / 2) << y;
+    }
 }
 
 class CoinBurstTest : public EffectsTest {

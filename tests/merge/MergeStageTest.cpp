@@ -8,6 +8,8 @@
 #include "merge/MergeFixture.h"
 #include "src/ads/LiveOpsConfig.h"
 #include "src/core/ApplicationManager.h"
+#include "src/core/Palette.h"
+#include "src/core/UiBuilder.h"
 #include "src/merge/CellComplete.h"
 #include "src/merge/DragConstraint.h"
 #include "src/progress/DataManager.h"
@@ -150,7 +152,7 @@ TEST_F(MergeStageTest, TheGrowButtonComesBackFromTheTutorialAtRest) {
     EXPECT_FLOAT_EQ(grow->rectTransform()->sizeDelta.x * grow->GetScale(), 300);
     auto* image = grow->GetComponent<Engine::Image>();
     ASSERT_NE(image->overrideSprite, nullptr);
-    EXPECT_EQ(image->overrideSprite->name, "rounded-FF9F43");
+    EXPECT_EQ(image->overrideSprite, UiBuilder::RoundedSprite(Palette::kMainButton)) << "#FF9F43, not the pressed #E8862A";
 }
 
 TEST_F(MergeStageTest, TheFunFactToggleNamesWhatATapDoesAndAShownFactHidesAfterThreeSeconds) {

@@ -16,7 +16,10 @@ struct StudioEventsTest : StudioFixture {
         events = scene.CreateObject("events.bus")->AddComponent<Events>();
         events->gEvent.Add([this](const std::string& name, const Events::Parameters& params) {
             std::string entry = name;
-            for (const std::any& p : params) entry += ":" + std::to_string(std::any_cast<int>(p));
+            for (const std::any& p : params) {
+                entry += ':';
+                entry += std::to_string(std::any_cast<int>(p));
+            }
             got.push_back(entry);
         });
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/TextRasterizer.h"
 #include "engine/platform/sdl/SdlWindowEvents.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawSnapshot.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Texture.h"
 #include "engine/services/PlatformServices.h"
@@ -35,6 +37,8 @@ struct State {
     Uint32 textureFormat = SDL_PIXELFORMAT_ARGB8888;
     std::unordered_map<uint32_t, SDL_Texture*> textures;  // by Texture::Id
     DrawList list;
+    DrawSnapshot shown;  // what the window shows
+    FrameTimes times;    // since the last TakeRenderTimes
     bool paused = false;
     std::unordered_map<SDL_FingerID, int> fingers;  // SDL finger -> pointer id
     bool quitSent = false;
@@ -142,12 +146,30 @@ void SetPaused(Scene& scene, bool paused) {
     scene.BroadcastApplicationPause(paused);
 }
 
-void DrawScene(const Scene& scene) {
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BuildFrame(const Scene& scene) {
     State& s = S();
     ReleaseTextures();
     UpdateScreenSize();
     FrameBuilder::Build(scene, Platform::ScreenSize(), s.list);
+}
+
+void DrawFrame(std::chrono::steady_clock::time_point start) {
+    State& s = S();
     Execute(s.list);
+    s.times.draw += SecondsSince(start);
+    s.times.drawn = true;
+}
+
+void PresentFrame() {
+    State& s = S();
+    auto start = std::chrono::steady_clock::now();
+    SDL_RenderPresent(s.renderer);
+    s.times.present += SecondsSince(start);
+    s.shown.Keep(s.list);
 }
 
 void DestroyAll() {
@@ -324,10 +346,18 @@ bool Platform::PumpEvents(Scene& scene) {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         UpdateScreenSize();
+                        s.shown.Forget();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        s.shown.Forget();
                         break;
                     default:
                         break;
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                s.shown.Forget();
                 break;
             default:
                 break;
@@ -361,8 +391,18 @@ bool SdlWindowEvents::Push(Change change) {
 void Platform::RenderFrame(Scene& scene) {
     State& s = S();
     if (!s.initialized) return;
-    DrawScene(scene);
-    SDL_RenderPresent(s.renderer);
+    auto start = std::chrono::steady_clock::now();
+    BuildFrame(scene);
+    if (s.shown.Matches(s.list)) {
+        s.times.draw += SecondsSince(start);
+        return;
+    }
+    DrawFrame(start);
+    PresentFrame();
+}
+
+FrameTimes Platform::TakeRenderTimes() {
+    return std::exchange(S().times, FrameTimes{});
 }
 
 bool Platform::SaveScreenshot(Scene& scene, const std::string& pngPath) {
@@ -371,7 +411,9 @@ bool Platform::SaveScreenshot(Scene& scene, const std::string& pngPath) {
         Log::Error("Screenshot ", pngPath, ": the platform is not running");
         return false;
     }
-    DrawScene(scene);
+    auto start = std::chrono::steady_clock::now();
+    BuildFrame(scene);
+    DrawFrame(start);
     Vector2 size = ScreenSize();
     Pixels px;
     px.width = static_cast<int>(size.x);
@@ -379,7 +421,7 @@ bool Platform::SaveScreenshot(Scene& scene, const std::string& pngPath) {
     px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
     bool read =
         SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4) == 0;
-    SDL_RenderPresent(s.renderer);
+    PresentFrame();
     std::string error = read ? "" : SDL_GetError();
     if (read && PixelSource::SavePng(pngPath, px, error)) return true;
     Log::Error("Screenshot ", pngPath, ": ", error);
