@@ -13,12 +13,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/net/HttpClient.h"
 #include "engine/services/LocalServices.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/services/ServicesDriver.h"
@@ -108,6 +109,8 @@ int RunGame(Options o) {
     Engine::Random::Seed(o.seed.value_or(static_cast<unsigned>(std::random_device{}())));
     Engine::Time::fixedStep = o.headless;
     Engine::Clock::SetManual(o.headless);
+    // Results of worker threads arrive at fixed frames, so the same script gives the same run.
+    Engine::MainThread::SetLockstep(o.headless);
     if (!o.now.empty()) {
         Engine::TimePoint local;
         Engine::Clock::ParseIso(o.now, local);

@@ -139,18 +139,23 @@ public:
 
     void Start(std::function<void()> work, std::function<void()> then) {
         auto done = std::make_shared<std::atomic<bool>>(false);
+        const uint64_t worker = MainThread::BeginWorker();
         std::lock_guard lock(mutex);
         std::erase_if(threads, [](Entry& e) {
             if (!*e.done) return false;
             e.thread.join();
             return true;
         });
-        threads.push_back({std::thread([work = std::move(work), then = std::move(then), done]() mutable {
-                               work();
-                               if (then) MainThread::Post(std::move(then));
-                               *done = true;
-                           }),
-                           done});
+        threads.push_back(
+            {std::thread([work = std::move(work), then = std::move(then), done, worker]() mutable {
+                 {
+                     MainThread::WorkerScope scope(worker);
+                     work();
+                     if (then) MainThread::Post(std::move(then));
+                 }
+                 *done = true;
+             }),
+             done});
     }
 
     void WaitAll() {

@@ -1,6 +1,7 @@
 #include "src/progress/InternetTimeManager.h"
 
 #include <chrono>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
@@ -43,17 +44,25 @@ void InternetTimeManager::InitializeTime(const std::string& host, double timeout
         LogFallback("offline");
         return;
     }
-    Engine::HttpClient::RunAsync([host, timeoutSeconds] {
-        const Engine::NetworkTimeResult result = Engine::QueryNetworkTime(host, timeoutSeconds);
-        if (!result.ok) {
-            LogFallback(result.error);
-            return;
-        }
-        // The date is the server's time when it answered: pin it to the monotonic clock now.
-        const int64_t utc = duration_cast<nanoseconds>(result.utc.time_since_epoch()).count();
-        _utcStartTime.store(utc - MonotonicNanos());
-        Log::Info("Internet time fetched: ", Engine::Clock::FormatIsoUtc(result.utc));
-    });
+    // The answer is read on a worker and handed to the main thread, so it arrives at a frame of the
+    // main loop (a fixed one in lockstep runs), never in the middle of one.
+    auto result = std::make_shared<Engine::NetworkTimeResult>();
+    auto offset = std::make_shared<int64_t>(0);
+    Engine::HttpClient::RunAsync(
+        [host, timeoutSeconds, result, offset] {
+            *result = Engine::QueryNetworkTime(host, timeoutSeconds);
+            // The date is the server's time when it answered: pin it to the monotonic clock now.
+            const int64_t utc = duration_cast<nanoseconds>(result->utc.time_since_epoch()).count();
+            *offset = utc - MonotonicNanos();
+        },
+        [result, offset] {
+            if (!result->ok) {
+                LogFallback(result->error);
+                return;
+            }
+            _utcStartTime.store(*offset);
+            Log::Info("Internet time fetched: ", Engine::Clock::FormatIsoUtc(result->utc));
+        });
 }
 
 void InternetTimeManager::ResetForTests() {

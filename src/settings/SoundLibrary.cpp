@@ -517,12 +517,14 @@ std::shared_ptr<const AudioClip> SoundLibrary::MergeMusic() {
 void SoundLibrary::BuildAllInBackground(std::function<void()> ready) {
     BackgroundBuild& build = Background();
     build.Stop();
-    build.thread = std::thread([&build, ready = std::move(ready)] {
-        for (int i = 0; i < kSoundCount && !build.cancel; ++i) Clip(static_cast<SoundType>(i));
-        if (!build.cancel) RoomMusic();
-        if (!build.cancel) MergeMusic();
-        if (!build.cancel) Engine::MainThread::Post(ready);
-    });
+    build.thread =
+        std::thread([&build, ready = std::move(ready), worker = Engine::MainThread::BeginWorker()] {
+            Engine::MainThread::WorkerScope scope(worker);
+            for (int i = 0; i < kSoundCount && !build.cancel; ++i) Clip(static_cast<SoundType>(i));
+            if (!build.cancel) RoomMusic();
+            if (!build.cancel) MergeMusic();
+            if (!build.cancel) Engine::MainThread::Post(ready);
+        });
 }
 
 void SoundLibrary::StopBackgroundBuild() { Background().Stop(); }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "engine/core/MainThread.h"
 #include "engine/net/HttpClient.h"
 #include "engine/services/ServicesConfig.h"
 #include "src/progress/InternetTimeManager.h"
@@ -22,6 +23,7 @@ protected:
     void Fetch(const std::string& url, double timeout = kShortTimeout) {
         InternetTimeManager::InitializeTime(url, timeout);
         Engine::HttpClient::WaitForWorkers();
+        Engine::MainThread::RunPending();  // the answer arrives at the next frame
     }
 
     static double SecondsBetween(Engine::TimePoint a, Engine::TimePoint b) {
@@ -51,6 +53,8 @@ TEST_F(InternetTimeTest, AFetchedDateIsTheClockFromThenOnWhateverTheDeviceSays) 
     Engine::ServicesConfig::SetCurrent(config);
     InternetTimeManager::InitializeTime();
     Engine::HttpClient::WaitForWorkers();
+    EXPECT_EQ(InternetTimeManager::UtcNow(), Clock::UtcNow()) << "handed over at the next frame, not before";
+    Engine::MainThread::RunPending();
     ASSERT_FALSE(FellBack(log)) << log.All();
     const Engine::TimePoint fetched = Parse("2026-12-30T12:34:56");
     EXPECT_NEAR(SecondsBetween(fetched, InternetTimeManager::UtcNow()), 0, 1);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "engine/core/MainThread.h"
@@ -114,6 +116,19 @@ TEST_F(HttpClientTest, RunAsyncContinuesOnTheMainThreadNextFrame) {
     EXPECT_TRUE(continued);
     EXPECT_NE(*workerId, mainId);
     EXPECT_EQ(continuationId, mainId);
+}
+
+// In lockstep the frame after two workers began waits for both, however slow, and runs what they
+// posted in the order they began, before a main-thread post made after them.
+TEST_F(HttpClientTest, LockstepHandsWorkerResultsOverInTheOrderTheyBegan) {
+    MainThread::SetLockstep(true);
+    std::string order;
+    HttpClient::RunAsync([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); },
+                         [&] { order += "slow;"; });
+    HttpClient::RunAsync([] {}, [&] { order += "fast;"; });
+    MainThread::Post([&] { order += "main;"; });
+    MainThread::RunPending();
+    EXPECT_EQ(order, "slow;fast;main;");
 }
 
 }  // namespace
