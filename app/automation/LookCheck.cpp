@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
 #include "engine/input/RawInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -79,7 +80,7 @@ std::string Quoted(const std::string& text) {
 std::vector<std::string> LookFaults(const Engine::Scene& scene) {
     const Vector2 screenSize = Engine::RawInput::screenSize;
     const Rect screen{0, 0, screenSize.x, screenSize.y};
-    std::vector<Element> labels, buttons, opaque;
+    std::vector<Element> labels, buttons, opaque, pictures;
     std::vector<std::string> faults;
     size_t order = 0, coveredBelow = 0;
 
@@ -93,7 +94,13 @@ std::vector<std::string> LookFaults(const Engine::Scene& scene) {
                 const float a = alpha * image->color.a;
                 if (a >= kCoverAlpha && r.width * r.height >= kCoverShare * screen.width * screen.height && !clip)
                     coveredBelow = order;
-                if (a >= kOpaque) opaque.push_back({object, r, order});
+                // A picture has clear parts around it: it covers nothing whole, but hides a word
+                // it is drawn over.
+                const bool picture = image->sprite && image->sprite->name.starts_with("emoji:");
+                if (picture && a >= kCoverAlpha)
+                    pictures.push_back({object, clip ? Engine::CanvasWalk::Intersect(r, *clip) : r, order});
+                else if (a >= kOpaque)
+                    opaque.push_back({object, r, order});
             } else if (auto* label = dynamic_cast<Engine::Label*>(component.get())) {
                 if (alpha * label->color.a < 0.05f) continue;
                 label->Layout();
@@ -152,6 +159,12 @@ std::vector<std::string> LookFaults(const Engine::Scene& scene) {
                a.object->GetComponent<Engine::Label>()->text == b.object->GetComponent<Engine::Label>()->text;
     });
     overlaps(buttons, "button", [](const Element&, const Element&) { return false; });
+    // A picture drawn over a word hides it.
+    for (const Element& picture : pictures)
+        for (const Element& label : labels)
+            if (picture.order > label.order && seen(picture) && seen(label) &&
+                !Related(picture.object, label.object) && Overlap(picture.screen, label.screen))
+                faults.push_back(PathOf(picture.object) + ": picture over " + PathOf(label.object));
     return faults;
 }
 

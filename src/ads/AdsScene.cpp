@@ -3,9 +3,12 @@
 #include "engine/core/Scene.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/services/LocalAdNetwork.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/ads/AdManager.h"
+#include "src/ads/NoVideoNotice.h"
 #include "src/ads/ShowAdManager.h"
 #include "src/core/LoadingRotation.h"
+#include "src/core/Notice.h"
 #include "src/core/SceneContext.h"
 #include "src/core/Strings.h"
 #include "src/core/UiBuilder.h"
@@ -35,6 +38,21 @@ Node* BuildLoadingOverlay(SceneContext& context) {
     return root->AddComponent<Node>();
 }
 
+// "ui.top/notice": the message that no video can be shown right now.
+void BuildNoVideoNotice(SceneContext& context) {
+    UiBuilder b{context.scene};
+    constexpr Engine::Vector2 kSize{600, 96};
+    GameObject* root = b.Object("notice", context.topCanvas, {0.5f, 0}, {0, 360}, kSize);
+    root->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
+    b.Picture(root, UiBuilder::Pill(kSize), Palette::kText.WithAlpha(0.9f));
+    GameObject* text = b.Object("text", root, {0.5f, 0.5f}, {0, 0}, {kSize.x - 60, kSize.y - 12});
+    b.Words(text, "", Layout::kBodyText, true, Palette::kButtonText);
+    auto* notice = root->AddComponent<Screens::Notice>();
+    notice->text = text->AddComponent<Text>();
+    root->AddComponent<NoVideoNotice>()->notice = notice;
+    root->SetActive(false);
+}
+
 }  // namespace
 
 void BuildAdsScene(SceneContext& context) {
@@ -52,6 +70,7 @@ void BuildAdsScene(SceneContext& context) {
     showAdManager->adManager = adManager;
     showAdManager->developmentBuild = context.isDev;
     Managers::ShowAdManager::OnGameStart();
+    BuildNoVideoNotice(context);
 }
 
 }  // namespace Tavorin

@@ -197,6 +197,12 @@ bool ShowAdManager::IsRewardedVideoReady() {
     return isRewardedAdReady;
 }
 
+bool ShowAdManager::OfferRewardedVideo() {
+    if (IsRewardedVideoReady()) return true;
+    OnNoRewardedVideo.Raise();
+    return false;
+}
+
 void ShowAdManager::ShowRewardedVideo(std::string_view placement,
                                       std::function<void(bool success)> callback) {
     if (!instance) {
@@ -331,6 +337,7 @@ void ShowAdManager::ResetForTests() {
     isInterstitialLoading = false;
     isRewardedLoading = false;
     loadedAdUnitInfo.clear();
+    OnNoRewardedVideo.Clear();
 }
 
 namespace {

@@ -6,7 +6,7 @@
 //
 // Rewarded videos, as every caller uses them:
 //
-//     if (ShowAdManager::IsRewardedVideoReady())
+//     if (ShowAdManager::OfferRewardedVideo())
 //         ShowAdManager::ShowRewardedVideo("get_500_gold", [](bool success) {
 //             if (success) DataManager::SetCoin(DataManager::Coin() + 500);
 //         });
@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "engine/services/AdNetwork.h"
+#include "src/core/Event.h"
 #include "src/core/Node.h"
 
 namespace Tavorin::Managers {
@@ -67,6 +68,10 @@ public:
 
     // Starts a load when none is ready.
     static bool IsRewardedVideoReady();
+    // IsRewardedVideoReady for a player's tap: when no video is ready it also raises
+    // OnNoRewardedVideo, so that the player hears there is none instead of nothing happening.
+    static bool OfferRewardedVideo();
+    static inline constinit Event<> OnNoRewardedVideo{"OnNoRewardedVideo"};
     static void ShowRewardedVideo(std::string_view placement, std::function<void(bool success)> callback);
     // The network of the rewarded video last loaded, or "unknown", for the callers' ad reports.
     static std::string RewardedNetwork();

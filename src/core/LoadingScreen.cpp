@@ -6,16 +6,14 @@
 namespace Tavorin::Screens {
 
 void LoadingScreen::OnEnable() {
+    // Written as it shows, so that its very first drawn frame carries the text.
+    if (loadingText) loadingText->SetText(Strings::Get("LOADING") + "...");
     if (!progress) {
         Engine::Log::Warning("the loading screen has no progress bar");
         return;
     }
     progress->SetProgress(0);
     progress->Sequence({progress->Progress(kDuration, 1), progress->Complete([this] { Deactivate(); })});
-}
-
-void LoadingScreen::Start() {
-    if (loadingText) loadingText->SetText(Strings::Get("LOADING") + "...");
 }
 
 }  // namespace Tavorin::Screens

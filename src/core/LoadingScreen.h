@@ -18,7 +18,6 @@ public:
     Text* loadingText = nullptr;
 
     void OnEnable() override;
-    void Start() override;
 };
 
 }  // namespace Tavorin::Screens

@@ -6,6 +6,7 @@
 #include "engine/anim/ClipAnimation.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/ads/AnalyticsController.h"
 #include "src/ads/AnalyticsServices.h"
@@ -15,6 +16,7 @@
 #include "src/core/StatesManager.h"
 #include "src/core/Strings.h"
 #include "src/core/TextCase.h"
+#include "src/core/UIShow.h"
 #include "src/lab/FormulaItem.h"
 #include "src/lab/FormulaTypeButton.h"
 #include "src/lab/LabTutorial.h"
@@ -195,7 +197,25 @@ void FormulaPanel::ShowUnlockButtons(int level) {
     if (!FirstOnOffer(OfType(FormulaType::Legendary))) SetShown(unlockByVideoButton, false);
 }
 
+void FormulaPanel::Activate() {
+    if (popIn && popIn->IsLeaving()) Node::Deactivate();
+    Node::Activate();
+}
+
+void FormulaPanel::Deactivate() {
+    if (!popIn || !gameObject()->activeInHierarchy()) {
+        Node::Deactivate();
+        return;
+    }
+    if (popIn->IsLeaving()) return;
+    if (touches) touches->blocksRaycasts = false;
+    popIn->Leave([this, handle = Handle()] {
+        if (handle.Alive()) Node::Deactivate();
+    });
+}
+
 void FormulaPanel::OnEnable() {
+    if (touches) touches->blocksRaycasts = true;
     const int level = LevelManager::GetCurrentLevel();
     ShowNotifications();
     SetShown(tutorialItemFormula, false);
@@ -354,7 +374,7 @@ void FormulaPanel::OnUnlockLegendClicked() {
 }
 
 void FormulaPanel::UnlockByVideo() {
-    if (!Managers::ShowAdManager::IsRewardedVideoReady()) return;
+    if (!Managers::ShowAdManager::OfferRewardedVideo()) return;
     Engine::ObjectHandle self = Handle();
     Managers::ShowAdManager::ShowRewardedVideo(kUnlockPlacement, [this, self](bool success) {
         if (success && self.Alive()) OnRewarded();

@@ -26,6 +26,13 @@ class FormulaItem;
 class FormulaTypeButton;
 }  // namespace Tavorin::Screens::Elements
 
+namespace Engine {
+class CanvasGroup;
+}
+namespace UIAnimation::Scripts {
+class UIShow;
+}
+
 namespace Tavorin::Entities {
 
 class FormulaPanel : public Node {
@@ -76,6 +83,15 @@ public:
     Node* tutorialItemFormula = nullptr;
     Node* tutorialGrowNow = nullptr;
     Button* closeButton = nullptr;
+
+    // Set with the scene: the pop of the panel and its buttons, and the group that stops taking
+    // touches while it leaves.
+    UIAnimation::Scripts::UIShow* popIn = nullptr;
+    Engine::CanvasGroup* touches = nullptr;
+
+    // Hiding plays the panel's leaving animation first; showing it while it leaves opens it afresh.
+    void Activate() override;
+    void Deactivate() override;
 
     void Awake() override;
     // Every opening rebuilds the panel.

@@ -105,7 +105,7 @@ GameObject* BuildCardItem(Engine::Scene& scene, GameObject* parent) {
     auto* item = card->AddComponent<FormulaItem>();
     AddPicture(b, item, card, {0, 34}, 132);
     GameObject* row = b.Object("recipe", card, {0.5f, 0.5f}, {0, -82}, {kCellSize.x - 12, 40});
-    AddRecipeRow(b, item, row, 34, 12, 22, true);
+    AddRecipeRow(b, item, row, 32, 18, 20, true);
     GameObject* tick = b.Object("selected", card, {1, 1}, {-26, -26}, {44, 44});
     b.Picture(tick, "emoji:2705");
     item->selected = AsNode(tick);
@@ -143,6 +143,11 @@ FormulaTypeButton* BuildTab(UiBuilder& b, GameObject* row, const char* name, flo
     b.Dot("notifi", tab)->SetActive(false);
     auto* button = tab->AddComponent<FormulaTypeButton>();
     UiBuilder::PressFeedback(button, 0.94f);
+    // A tab that cannot be opened yet is washed out and locked, over the grey the panel tints it.
+    GameObject* off = b.Object("off", tab, {0.5f, 0.5f}, {0, 0}, kSize);
+    b.Picture(off, UiBuilder::RoundedSprite(Color::white()), Color(1, 1, 1, 0.6f));
+    b.Picture(b.Object("lock", off, {0, 1}, {12, -2}, {36, 36}), "emoji:1F512");
+    b.FollowInteractions(button, off);
     button->type = type;
     return button;
 }
@@ -227,7 +232,7 @@ Button* CloseButton(UiBuilder& b, GameObject* parent, Vector2 anchor, Vector2 po
     b.Picture(b.Object("circle", close, {0.5f, 0.5f}, {0, 0}, {76, 76}), "circle", circle);
     GameObject* off = b.Object("off", close, {0.5f, 0.5f}, {0, 0}, {76, 76});
     b.Picture(off, "circle", Palette::kDisabled);
-    b.Words(b.Object("cross", close, {0.5f, 0.5f}, {0, 2}, {76, 76}), "\u2715", 40, true, Palette::kTitleStrip);
+    b.Words(b.Object("cross", close, {0.5f, 0.5f}, {0, 2}, {76, 76}), "\u2715", 40, true, Palette::kText);
     Button* button = b.PressButton(close, 0.9f);
     b.FollowInteractions(button, off);
     return button;
@@ -304,7 +309,7 @@ FormulaPanelParts BuildFormulaPanel(UiBuilder& b, GameObject* canvas) {
 
     GameObject* details = b.Panel("panel.details", root, {0.5f, 1}, {0, -Layout::kTopBand}, kDetailsSize);
     details->rectTransform()->pivot = {0.5f, 1};
-    details->AddComponent<UIAnimation::Scripts::UIShow>();
+    auto* popIn = details->AddComponent<UIAnimation::Scripts::UIShow>();
     GameObject* title =
         b.Object("title", details, {0.5f, 1}, {0, -12}, {kDetailsSize.x - 24, kTitleHeight}, {0.5f, 1});
     b.Picture(title, "rounded-panel", Palette::kTitleStrip);
@@ -356,7 +361,11 @@ FormulaPanelParts BuildFormulaPanel(UiBuilder& b, GameObject* canvas) {
     Button* watch = nullptr;
     parts.popup = BuildPopup(b, canvas, parts.popupCloseButton, watch);
 
+    // The grow-now and close buttons pop and leave with the panel.
+    popIn->companions = {growNow->transform(), close->transform()};
     auto* panel = root->AddComponent<Entities::FormulaPanel>(normalTab, rareTab, legendTab);
+    panel->popIn = popIn;
+    panel->touches = root->AddComponent<Engine::CanvasGroup>();
     panel->formulaItemTemplate = kFormulaItemPrefab;
     panel->parentNormalList = AsNode(normal.root);
     panel->parentRareList = AsNode(rare.root);

@@ -44,6 +44,9 @@ constexpr std::array<Stage, 6> kStages{{
 // The baby face, the last stage of every tree.
 constexpr float kFaceSize = 1.12f;
 
+// How far above its root a growth animation draws its animal.
+constexpr float kGrowthLift = 2.1f;
+
 // Seconds of the growth clip, the first clip of a growth animation.
 constexpr float kGrowthLength = 1.6f;
 
@@ -91,7 +94,10 @@ Engine::Prefab StagePrefab(std::string prefab, std::string sprite, float size) {
 Engine::Prefab GrowthPrefab(std::string name, std::string picture, bool sparkles) {
     return [=](Scene& scene, GameObject* parent) {
         GameObject* root = scene.CreateObject(name, parent);
+        // The picture stands above the root, so that on the completion screen it fills the space
+        // between the name and the reward card.
         GameObject* bg = scene.CreateObject("bg", root);
+        bg->transform()->SetLocalPosition({0, kGrowthLift, 0});
         auto* glow = bg->AddComponent<Engine::SpriteRenderer>();
         glow->sprite = LabContent::Glow();
         glow->color = Palette::kWarmGlow.WithAlpha(0.85f);
@@ -99,6 +105,7 @@ Engine::Prefab GrowthPrefab(std::string name, std::string picture, bool sparkles
         glow->sortingOrder = 1;
         if (sparkles) {
             GameObject* ring = scene.CreateObject("sparkles", root);
+            ring->transform()->SetLocalPosition({0, kGrowthLift, 0});
             for (int i = 0; i < 6; ++i) {
                 const float angle = i * 60 * Engine::kDeg2Rad;
                 GameObject* sparkle = WorldPicture(scene, "sparkle", ring, "emoji:2728", 0.5f, 3);
@@ -108,7 +115,7 @@ Engine::Prefab GrowthPrefab(std::string name, std::string picture, bool sparkles
             spin->AddClip("spin", Engine::ClipShape::Spin, 8, true, 1);
             spin->playAutomatically = true;
         }
-        WorldPicture(scene, "7", root, picture, 2.6f, 4);
+        WorldPicture(scene, "7", root, picture, 3.2f, 4)->transform()->SetLocalPosition({0, kGrowthLift, 0});
         auto* clip = root->AddComponent<Engine::ClipAnimation>();
         clip->AddClip("growth", Engine::ClipShape::Pop, kGrowthLength);
         clip->playAutomatically = true;

@@ -27,6 +27,9 @@ void CoinEffectManager::CoinFly() {
         coin->Activate();
     }
     StartRoutine(FlyAfterPause());
+    // The counter they fly to finishes counting as the last of them lands.
+    if (Screens::Currency* counter = desNode ? desNode->GetComponentInParent<Screens::Currency>() : nullptr)
+        counter->CountUntil(kPauseSeconds + Entities::FlyCoin::kMaxStartDelay + Entities::FlyCoin::kFlightSeconds);
 }
 
 Engine::Routine CoinEffectManager::FlyAfterPause() {

@@ -84,16 +84,19 @@ void BuildNeedle(UiBuilder& kit, GameObject* parent, Screens::CompleteScreen* sc
     GameObject* dial =
         kit.Object("dial", parent, {0.5f, 1}, {0, -310}, {2 * kDialRadius, kDialRadius}, {0.5f, 0});
     kit.Picture(dial, Dial());
+    // A zone too narrow for its amount along the arc writes it along the radius.
     struct Zone {
         int reward;
         float angle;
+        bool radial;
     };
-    for (Zone zone : {Zone{400, 52.5f}, Zone{600, 7.5f}, Zone{800, -33.5f}, Zone{1000, -63.5f}}) {
+    for (Zone zone : {Zone{400, 52.5f, false}, Zone{600, 7.5f, false}, Zone{800, -33.5f, false},
+                      Zone{1000, -63.5f, true}}) {
         const float a = zone.angle * Engine::kDeg2Rad, r = kDialRadius * 0.76f;
         GameObject* label = kit.Object("zone." + std::to_string(zone.reward), dial, {0.5f, 0},
-                                       {-std::sin(a) * r, std::cos(a) * r}, {90, 40});
+                                       {-std::sin(a) * r, std::cos(a) * r}, zone.radial ? Vector2{88, 30} : Vector2{90, 40});
         kit.Words(label, std::to_string(zone.reward), 24, true, Color::white());
-        label->AddComponent<Node>()->SetRotationZ(zone.angle);
+        label->AddComponent<Node>()->SetRotationZ(zone.angle + (zone.radial ? 90 : 0));
     }
     GameObject* arrow = kit.Object("arrow", dial, {0.5f, 0}, {0, 0}, {24, 200}, {0.5f, 0.06f});
     kit.Picture(arrow, Needle());

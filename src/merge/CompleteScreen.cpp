@@ -138,7 +138,7 @@ void CompleteScreen::OnClaimx3ButtonClicked() {
         Claimx3();
         return;
     }
-    if (!ShowAdManager::IsRewardedVideoReady()) return;
+    if (!ShowAdManager::OfferRewardedVideo()) return;
     runReward = false;
     SetClaimButtons(false);
     ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::Show, kAdNetwork,

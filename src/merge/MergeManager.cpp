@@ -348,7 +348,7 @@ void MergeManager::MakeFullCell(std::function<void()> showSuccess) {
         OnMakeFullCell();
         return;
     }
-    if (!ShowAdManager::IsRewardedVideoReady()) return;
+    if (!ShowAdManager::OfferRewardedVideo()) return;
     ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::Show, kAdNetwork,
                                              kSkipProgression);
     Engine::Ref<MergeManager> self = this;

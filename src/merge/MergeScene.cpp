@@ -180,8 +180,9 @@ EffectTexts* BuildPraise(UiBuilder& kit, GameObject* screen, GameObject* stageRo
 // The first round's three hints.
 void BuildTutorials(UiBuilder& kit, GameObject* screenObject, Screens::MergeScreen* screen) {
     GameObject* bottle =
-        kit.Object("tutorial.bottle", screenObject, {0.5f, 0}, {0, 296}, {560, 150}, {0.5f, 0});
-    GameObject* bottleText = kit.Object("text", bottle, {0.5f, 1}, {0, 0}, {560, 70}, {0.5f, 1});
+        kit.Object("tutorial.bottle", screenObject, {0.5f, 0}, {0, 296}, {460, 170}, {0.5f, 0});
+    // Inside the dish's width.
+    GameObject* bottleText = kit.Object("text", bottle, {0.5f, 1}, {0, 0}, {460, 90}, {0.5f, 1});
     kit.Words(bottleText, Strings::Get("MERGE_TUTORIAL_GROW"), 34, true, Palette::kText);
     GameObject* hand = kit.Object("hand", bottle, {0.5f, 0}, {0, 0}, {80, 80}, {0.5f, 0});
     kit.Picture(hand, "emoji:1F447");
@@ -360,7 +361,8 @@ void BuildMergeScene(SceneContext& context) {
     Engine::Physics2D::SetGravity({0, 0});
     const Stage stage = BuildStage(kit);
     Screens::MergeScreen* screen = BuildMergeScreen(kit, context, stage);
-    stage.manager->effectManager->confetti = BuildConfetti(kit, context.topCanvas);
+    // Between the merge stage and the completion screen: the confetti passes behind the cards.
+    stage.manager->effectManager->confetti = BuildConfetti(kit, context.uiCanvas);
     context.app.screens.push_back(screen);
     BuildCompleteScreen(kit, context);
     stage.manager->Subscribe();

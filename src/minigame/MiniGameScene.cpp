@@ -316,6 +316,8 @@ Screens::BoardGameScreen* BuildScreen(UiBuilder& kit, SceneContext& context, Ent
                                       Palette::kVideo);
     GameObject* video = kit.Object("ad.icon", screen->claimx3Button->gameObject(), {0, 0.5f}, {44, 0}, {56, 56});
     kit.Picture(video, "emoji:1F4FA");
+    // The caption keeps clear of the picture.
+    screen->claimx3Button->gameObject()->Find("text")->rectTransform()->Place({0.5f, 0.5f}, {34, 0}, {316, 102});
     screen->claimx3Button->pointerClick.Add([screen] { screen->Claimx3ButtonClicked(); });
     win->SetActive(false);
     screen->winPanel = win->AddComponent<Node>();

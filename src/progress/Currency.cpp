@@ -1,5 +1,6 @@
 #include "src/progress/Currency.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -97,11 +98,22 @@ void Currency::OnCoinChange(int coin) {
     // Set at once: a change during the count starts a second count from the new target, and the
     // later one writes last.
     Sequence({Value(kCountTime, static_cast<float>(currentCoin), static_cast<float>(coin),
-                    [this](float value) { ShowCoin(static_cast<int>(value)); })});
+                    [this](float value) { ShowCoin(static_cast<int>(value)); }),
+              Name(kCountName)});
     currentCoin = coin;
 }
 
+void Currency::CountUntil(float seconds) {
+    if (shownCoin_ == currentCoin) return;
+    StopTween(kCountName, false);
+    Sequence({Delay(std::max(0.0f, seconds - kCountTime)),
+              Value(kCountTime, static_cast<float>(shownCoin_), static_cast<float>(currentCoin),
+                    [this](float value) { ShowCoin(static_cast<int>(value)); }),
+              Name(kCountName)});
+}
+
 void Currency::ShowCoin(int coin) {
+    shownCoin_ = coin;
     if (coinText) coinText->SetText(std::to_string(coin));
 }
 
@@ -138,7 +150,7 @@ void Currency::HideRewardPopup() {
 
 void Currency::OnWatchButtonClicked() {
     StopTween(kShowTimer, false);
-    if (!ShowAdManager::IsRewardedVideoReady()) return;
+    if (!ShowAdManager::OfferRewardedVideo()) return;
     using Progression = ProgressionAnalytics;
     Progression::RewardedVideoEvent(Progression::AdAction::Show, ShowAdManager::RewardedNetwork(),
                                     kRewardPlacement);

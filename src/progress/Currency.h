@@ -14,6 +14,7 @@ namespace Tavorin::Screens {
 class Currency : public Screen {
 public:
     static constexpr float kCountTime = 0.5f;
+    static constexpr const char* kCountName = "coin_count";
     static constexpr float kPopupOpenTime = 0.3f;
     static constexpr float kPopupOpenScale = 0.3f;
     static constexpr float kPopupCloseTime = 0.5f;
@@ -39,6 +40,9 @@ public:
     static Node* EnergyTarget();
 
     void Subscribe() override;
+    // The count to the current balance ends in `seconds` instead of kCountTime (coins that fly to
+    // the counter land then).
+    void CountUntil(float seconds);
     void OnPlusButtonClicked();
     void OnWatchButtonClicked();
     void ShowRewardPopup();
@@ -58,6 +62,7 @@ private:
     void ShowEnergy();
 
     bool subscribed_ = false;
+    int shownCoin_ = 0;
 };
 
 }  // namespace Tavorin::Screens

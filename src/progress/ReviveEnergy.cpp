@@ -195,7 +195,7 @@ std::string ReviveEnergy::FormatCountdown(double remaining) {
 
 void ReviveEnergy::WatchToReviveEnergy() {
     using Managers::ShowAdManager;
-    if (!ShowAdManager::IsRewardedVideoReady()) return;
+    if (!ShowAdManager::OfferRewardedVideo()) return;
     ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::Show,
                                              ShowAdManager::RewardedNetwork(), kRefillPlacement);
     ShowAdManager::ShowRewardedVideo(kRefillPlacement, [handle = Handle(), this](bool success) {

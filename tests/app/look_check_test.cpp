@@ -49,6 +49,7 @@ TEST_F(LookCheckTest, ReportsEachKindOfFault) {
         bool button;
         bool covered;  // a popup's dimmer over both
         const char* fault;  // empty: tidy
+        bool picture = false;  // "b" is a picture
     };
     const Case cases[] = {
         {"tidy", "B", {0, -300}, false, false, ""},
@@ -59,6 +60,8 @@ TEST_F(LookCheckTest, ReportsEachKindOfFault) {
         {"labels over each other", "B", {20, 0}, false, false, "label over"},
         {"buttons over each other", "B", {60, 0}, true, false, "button over"},
         {"under a popup", "B", {20, 0}, false, true, ""},
+        {"a picture over a word", "", {20, 0}, false, false, "picture over", true},
+        {"a picture beside a word", "", {0, -300}, false, false, "", true},
     };
     for (const Case& c : cases) {
         Testing::ResetProcessState();
@@ -68,8 +71,12 @@ TEST_F(LookCheckTest, ReportsEachKindOfFault) {
         canvas->AddComponent<Engine::Canvas>();
         auto place = [&](const char* name, Engine::Vector2 position, const char* text) {
             GameObject* object = b.Object(name, canvas, {0.5f, 0.5f}, position, {200, 100});
-            if (c.button) b.TextButton(object, text, 40, Palette::kMain);
-            else b.Words(object, text, 40, true, Palette::kText);
+            if (c.picture && *name == 'b')
+                b.Picture(object, "emoji:1F512");
+            else if (c.button)
+                b.TextButton(object, text, 40, Palette::kMain);
+            else
+                b.Words(object, text, 40, true, Palette::kText);
         };
         place("a", {0, 0}, "A");
         place("b", c.position, c.text);

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "lab/LabSceneFixture.h"
+#include "src/core/UiBuilder.h"
 #include "src/lab/Bottle.h"
 
 namespace Tavorin::Testing {
@@ -186,6 +188,23 @@ TEST_F(BottleScreenTest, ACorrectFillLeadsToTheMergeStage) {
     EXPECT_EQ(Managers::StatesManager::currentState, State::Merge);
     EXPECT_FALSE(Active(kLab));
     EXPECT_EQ(Lines("suite", "mission_completed").size(), 1u);
+}
+
+// Pressed through the event system, the grow-cell button darkens as the merge stage's does.
+TEST_F(BottleScreenTest, TheGrowCellButtonDarkensWhilePressed) {
+    Engine::Prefs::SetInt("show_tutorial_choose_formula", 1);  // no hint over the screen
+    EnterLab(2);
+    Button* grow = screen->growCellButton;
+    grow->SetInteractions(true);
+    RunFrames(1);
+    auto* face = grow->GetComponent<Engine::Image>();
+    const Engine::Vector2 at = Engine::Canvas::ScreenPointOf(grow->rectTransform());
+    Engine::RawInput::PushPointer({1, Engine::PointerPhase::Down, at});
+    RunFrames(1);
+    EXPECT_EQ(face->activeSprite(), UiBuilder::RoundedSprite(Palette::kMainPressed));
+    Engine::RawInput::PushPointer({1, Engine::PointerPhase::Up, at});
+    RunFrames(1);
+    EXPECT_EQ(face->activeSprite(), UiBuilder::RoundedSprite(Palette::kMainButton));
 }
 
 TEST_F(BottleScreenTest, ABottleHeldUntilTheCellIsDoneLeavesTheNextVisitFree) {

@@ -24,6 +24,8 @@ protected:
         panel->Activate();
         RunFrames(1);
     }
+    // Long enough for the panel's pop or its leaving animation to end.
+    void Settle() { RunFrames(30); }
     // The formulas listed on a page, in display order.
     std::vector<std::string> Listed(const char* page) {
         std::vector<std::string> names;
@@ -75,6 +77,7 @@ TEST_P(NewFormulaTest, PlayingForANewFormulaCostsFiveEnergy) {
     ASSERT_EQ(Active(button), GetParam().buttonShown);
     if (!GetParam().buttonShown) return;
     Click(button);
+    Settle();
     EXPECT_EQ(Managers::EnergyManager::Energy(), GetParam().energyAfter);
     EXPECT_EQ(Managers::StatesManager::currentState,
               GetParam().entersMiniGame ? State::MiniGame : State::Creator);
@@ -159,6 +162,7 @@ TEST_F(FormulaPanelTest, ALegendaryVideoUnlockReopensOnTheLegendaryTab) {
     EnterLab(2);
     Open();
     panel->OnUnlockLegendClicked();
+    Settle();
     EXPECT_FALSE(Active(kPanel));
     ASSERT_TRUE(Active("ui.canvas/unlock.legend"));
     EXPECT_EQ(panel->unlockLegendPopup->lockFormula, Formula("Baby Dragon"));
@@ -241,7 +245,37 @@ TEST_F(FormulaPanelTest, GrowingNowFromTheRoomEntersTheLaboratoryWithTheChoice) 
     EXPECT_EQ(Managers::StatesManager::currentState, State::Creator);
     EXPECT_EQ(LevelManager::selectedFormulaData, Formula("Puppy"));
     EXPECT_EQ(screen->guideFormulaItem->formulaData, Formula("Puppy"));
+    Settle();
     EXPECT_FALSE(Active(kPanel));
+}
+
+// The panel pops in and leaves as one piece with its grow-now and close buttons; shown again while
+// it leaves, it opens afresh.
+TEST_F(FormulaPanelTest, ThePanelPopsAndLeavesWithItsButtons) {
+    EnterLab(2);
+    Open();
+    Engine::Transform* details = Object(std::string(kPanel) + "/panel.details")->transform();
+    Engine::Transform* growNow = Object(std::string(kPanel) + "/grow.now.button")->transform();
+    EXPECT_LT(growNow->localScale().x, 0.5f) << "pops with the panel";
+    Settle();
+    EXPECT_FLOAT_EQ(growNow->localScale().x, 1);
+    const Engine::Vector3 rest = growNow->localPosition();
+
+    panel->Deactivate();
+    RunFrames(12);  // most of the way out (an in-back swells a little first)
+    EXPECT_TRUE(Active(kPanel)) << "leaves with an animation";
+    EXPECT_LT(details->localScale().x, 1);
+    EXPECT_LT(growNow->localScale().x, 1);
+    Open();
+    Settle();
+    EXPECT_TRUE(Active(kPanel));
+    EXPECT_FLOAT_EQ(growNow->localScale().x, 1);
+    EXPECT_NEAR(Engine::Vector3::Distance(growNow->localPosition(), rest), 0, 1e-3f);
+
+    panel->Deactivate();
+    Settle();
+    EXPECT_FALSE(Active(kPanel));
+    EXPECT_FLOAT_EQ(details->localScale().x, 1) << "the next pop starts from its rest";
 }
 
 TEST_F(FormulaPanelTest, TabsSwitchPagesAndRaiseTheOpenTab) {

@@ -287,7 +287,7 @@ TEST_F(MergeStageTest, TheFinalMergeRecordsTheAnimalAndLeadsToTheFinishState) {
     MakeTheAnimal();
     EXPECT_FALSE(manager->canMakeCell);
     EXPECT_EQ(SoundCount(SoundType::FinalMerge), 1);
-    EXPECT_TRUE(Active("ui.top/confetti"));
+    EXPECT_TRUE(Active("ui.canvas/confetti"));
 
     RunSeconds(MergeManager::kFinalMergeWait + 0.05);
     EXPECT_TRUE(manager->mergeables.empty());

@@ -186,6 +186,19 @@ TEST_F(CurrencyTest, AChangeDuringACountCountsOnToTheLaterBalance) {
     EXPECT_EQ(Counter(), "300");
 }
 
+// Coins flying to the counter: the count waits and ends as they land, and ends on the balance.
+TEST_F(CurrencyTest, ACountCanBeMadeToEndWhenFlyingCoinsLand) {
+    DataManager::SetCoin(2000);
+    currency->CountUntil(1.3f);
+    RunSeconds(0.7);
+    EXPECT_EQ(Counter(), "1000") << "still waiting for the coins";
+    RunSeconds(0.4);
+    EXPECT_NE(Counter(), "1000");
+    EXPECT_NE(Counter(), "2000");
+    RunSeconds(0.3);
+    EXPECT_EQ(Counter(), "2000");
+}
+
 TEST_F(CurrencyTest, HidingMidCountShowsTheBalanceAndReturnsWithTheOfferClosed) {
     Click("coin/button.plus");
     DataManager::SetCoin(800);
