@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "src/core/Button.h"
+#include "src/core/UiBuilder.h"
 
 namespace Tavorin::App {
 
@@ -71,6 +72,14 @@ bool Related(const GameObject* a, const GameObject* b) {
     return false;
 }
 
+// Pictures flying across the screen (a coin on its way to the counter) pass over other elements
+// on purpose.
+bool InFlight(const GameObject* object) {
+    for (const GameObject* o = object; o; o = o->parent())
+        if (o->tag == kFlightTag) return true;
+    return false;
+}
+
 std::string Quoted(const std::string& text) {
     return "\"" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
 }
@@ -85,7 +94,7 @@ std::vector<std::string> LookFaults(const Engine::Scene& scene) {
     size_t order = 0, coveredBelow = 0;
 
     auto visit = [&](GameObject* object, float alpha, const std::optional<Rect>& clip) {
-        if (!object->rectTransform()) return;
+        if (!object->rectTransform() || InFlight(object)) return;
         ++order;
         for (auto& component : object->components()) {
             if (!component->enabled()) continue;

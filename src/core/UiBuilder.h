@@ -19,6 +19,9 @@ struct Sprite;
 
 namespace Tavorin {
 
+// The tag of pictures that fly across the interface (a coin on its way to its counter).
+inline constexpr const char* kFlightTag = "Flight";
+
 class Button;
 class Text;
 

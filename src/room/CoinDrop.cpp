@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "src/core/UiBuilder.h"
 #include "src/progress/Currency.h"
 #include "src/progress/DataManager.h"
 #include "src/progress/EnergyManager.h"
@@ -103,6 +104,8 @@ Engine::Routine CoinDrop::Flight(float flightTime, float wait) {
     // The flight itself is drawn by the interface, from where the drop lies on the screen.
     const Vector3 screen = camera->WorldToScreenPoint(transform()->position());
     Engine::GameObject* flyer = scene()->CreateUIObject("drop.flight", room);
+    // It crosses the buttons on its way to the counter; the look check leaves flights out.
+    flyer->tag = kFlightTag;
     flyer_ = flyer;
     auto* image = flyer->AddComponent<Engine::Image>();
     if (auto* sprite = GetComponent<Engine::SpriteRenderer>()) image->sprite = sprite->sprite;
