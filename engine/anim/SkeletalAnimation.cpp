@@ -142,7 +142,34 @@ void SkeletalAnimation::RemoveCompleteListener(int id) {
     std::erase_if(listeners_, [id](auto& l) { return l.first == id; });
 }
 
-void SkeletalAnimation::Advance(Track& track, float dt, std::vector<std::shared_ptr<TrackEntry>>& completed) {
+int SkeletalAnimation::AddEventListener(EventListener listener) {
+    eventListeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void SkeletalAnimation::RemoveEventListener(int id) {
+    std::erase_if(eventListeners_, [id](auto& l) { return l.first == id; });
+}
+
+namespace {
+// The events of `clip` whose times lie in (before, after], loops unrolled, in time order; at most
+// `limit` of them.
+template <class Out>
+void EventsBetween(const SkeletonClip& clip, bool loop, float before, float after, Out&& out, int limit = 100) {
+    const float length = clip.length;
+    if (clip.events.empty() || length <= 0 || after <= before) return;
+    const long first = loop ? static_cast<long>(std::floor(std::max(before, 0.0f) / length)) : 0;
+    const long last = loop ? static_cast<long>(std::floor(after / length)) : 0;
+    for (long k = first; k <= last && limit > 0; ++k)
+        for (const SkeletonClip::Event& event : clip.events) {
+            const float at = (k + event.t) * length;
+            if (at > before && at <= after && limit-- > 0) out(event);
+        }
+}
+}  // namespace
+
+void SkeletalAnimation::Advance(Track& track, float dt, std::vector<std::shared_ptr<TrackEntry>>& completed,
+                                std::vector<FiredEvent>& fired) {
     float remaining = dt;
     // Bounded, in case zero-length entries are queued back to back.
     for (int step = 0; step < 64 && track.current; ++step) {
@@ -156,6 +183,8 @@ void SkeletalAnimation::Advance(Track& track, float dt, std::vector<std::shared_
             after = switchAt;
         }
         e->time_ = after;
+        EventsBetween(*e->clip_, e->loop_, before, after,
+                      [&](const SkeletonClip::Event& event) { fired.emplace_back(e, &event.name); });
         float length = e->length();
         int due = (!e->loop_ || length <= 0) ? (after >= length ? 1 : 0) : static_cast<int>(after / length);
         for (int guard = 0; e->completions_ < due && guard < 100; ++guard) {
@@ -171,10 +200,18 @@ void SkeletalAnimation::Advance(Track& track, float dt, std::vector<std::shared_
 void SkeletalAnimation::Update() {
     float dt = Time::deltaTime * timeScale;
     std::vector<std::shared_ptr<TrackEntry>> completed;
-    for (Track& t : tracks_) Advance(t, dt, completed);
+    std::vector<FiredEvent> fired;
+    for (Track& t : tracks_) Advance(t, dt, completed, fired);
     ApplyPose();
     // Listeners may set clips here or destroy the object.
     Ref<SkeletalAnimation> self(this);
+    for (auto& [entry, name] : fired) {
+        auto listeners = eventListeners_;
+        for (auto& [id, listener] : listeners) {
+            listener(*entry, *name);
+            if (!self) return;
+        }
+    }
     for (auto& entry : completed) {
         if (auto callback = entry->onComplete) callback(*entry);
         if (!self) return;

@@ -72,6 +72,10 @@ public:
     using CompleteListener = std::function<void(TrackEntry&)>;
     int AddCompleteListener(CompleteListener listener);
     void RemoveCompleteListener(int id);
+    // Called with each event of a clip as the clip passes it, after the frame's pose. Returns an id.
+    using EventListener = std::function<void(TrackEntry&, const std::string& name)>;
+    int AddEventListener(EventListener listener);
+    void RemoveEventListener(int id);
 
     void Update() override;
 
@@ -90,7 +94,9 @@ private:
     };
 
     std::shared_ptr<TrackEntry> MakeEntry(int track, const std::string& name, bool loop);
-    void Advance(Track& track, float dt, std::vector<std::shared_ptr<TrackEntry>>& completed);
+    using FiredEvent = std::pair<std::shared_ptr<TrackEntry>, const std::string*>;
+    void Advance(Track& track, float dt, std::vector<std::shared_ptr<TrackEntry>>& completed,
+                 std::vector<FiredEvent>& fired);
     void ApplyPose();
     Bone* FindBone(std::string_view name);
 
@@ -98,6 +104,7 @@ private:
     std::vector<Track> tracks_;
     std::map<std::string, Bone, std::less<>> bones_;
     std::vector<std::pair<int, CompleteListener>> listeners_;
+    std::vector<std::pair<int, EventListener>> eventListeners_;
     int nextListenerId_ = 1;
 };
 

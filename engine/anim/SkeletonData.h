@@ -33,6 +33,13 @@ struct SkeletonClip {
     float length = 1;  // seconds
     // `t` runs from 0 to 1 over the clip.
     std::function<void(SkeletonPose& pose, float t)> pose;
+    // Named moments of the clip (t from 0 to 1, above 0), sent to the player's event listeners
+    // each time the clip passes them.
+    struct Event {
+        float t = 0;
+        std::string name;
+    };
+    std::vector<Event> events = {};
 };
 
 class SkeletonData {

@@ -26,6 +26,8 @@ inline constexpr Color kGardenPath = Color::Hex(0xE8D8B0);
 inline constexpr Color kGardenLawn = Color::Hex(0xC9EDB4);
 inline constexpr Color kGardenHorizon = Color::Hex(0xE4F5FF);
 inline constexpr Color kGardenFence = Color::Hex(0xD9B38C);
+// A dragon's breath.
+inline constexpr Color kFire = Color::Hex(0xFF7A1A);
 // An animal area's marker, hidden while the area is in use.
 inline constexpr Color kAreaMarker = Color(1, 1, 1, 0.5f);
 inline constexpr Color kMiniGameBackground = Color::Hex(0xFFF1D6);

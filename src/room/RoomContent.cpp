@@ -1,6 +1,11 @@
 #include "src/room/RoomContent.h"
 
+#include <cmath>
+
 #include "engine/anim/ClipAnimation.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletalAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/input/TouchComponents.h"
@@ -15,6 +20,7 @@
 #include "src/room/Animal.h"
 #include "src/room/AnimalFood.h"
 #include "src/room/CoinDrop.h"
+#include "src/room/DragonAnimEvents.h"
 #include "src/room/ThinkingFood.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -48,7 +54,41 @@ bool EatsMeat(Data::AnimalType type) {
     return false;
 }
 
-Engine::Prefab AnimalPrefab(std::string name, const Engine::Sprite* picture, FoodType food) {
+// The dragon's breath: it lifts its head and breathes fire for a moment every few seconds.
+constexpr const char* kDragonSkeleton = "animal.dragon";
+constexpr const char* kBreathClip = "breath";
+
+void RegisterDragonSkeleton() {
+    Engine::SkeletonClip breath{kBreathClip, 5.0f, [](Engine::SkeletonPose& pose, float t) {
+                                    const float lift = (t > 0.45f && t < 0.85f) ? std::sin((t - 0.45f) / 0.4f * 3.14159f) : 0;
+                                    pose.Rotate("body", {0, 0, -6 * lift});
+                                }};
+    breath.events = {{0.55f, DragonAnimEvents::kFireStart}, {0.8f, DragonAnimEvents::kFireStop}};
+    Engine::SkeletonData::Register(kDragonSkeleton, {breath});
+}
+
+void AddFire(Scene& scene, GameObject* root) {
+    GameObject* mouth = scene.CreateObject("fire", root);
+    // The baby dragon's picture faces left: the fire leaves its mouth that way.
+    mouth->transform()->SetLocalPosition({-RoomContent::kAnimalHeight * 0.42f, RoomContent::kAnimalHeight * 0.45f, -0.1f});
+    auto* fire = mouth->AddComponent<Engine::ParticleSystem>();
+    fire->burstCount = 0;
+    fire->emissionRate = 30;
+    fire->loop = true;
+    fire->lifetime = 0.6f;
+    fire->startSpeed = {0.8f, 1.4f};
+    fire->startSize = 0.22f;
+    fire->direction = {-1, 0.3f};
+    fire->spreadAngle = 35;
+    fire->startColor = Palette::kFire;
+    auto* events = root->AddComponent<DragonAnimEvents>();
+    events->fire = fire;
+    auto* animation = root->AddComponent<Engine::SkeletalAnimation>();
+    animation->SetSkeletonData(kDragonSkeleton);
+    animation->SetAnimation(0, kBreathClip, true);
+}
+
+Engine::Prefab AnimalPrefab(std::string name, const Engine::Sprite* picture, FoodType food, bool breathesFire) {
     return [=](Scene& scene, GameObject* parent) {
         GameObject* root = scene.CreateObject(name, parent);
         root->layer = RoomContent::kAnimalLayer;
@@ -77,14 +117,16 @@ Engine::Prefab AnimalPrefab(std::string name, const Engine::Sprite* picture, Foo
         animal->glassTransform->Deactivate();
         animal->bowTransform->Deactivate();
         animal->specialTransform->Deactivate();
+        if (breathesFire) AddFire(scene, root);
         return root;
     };
 }
 
 void Register(std::vector<RoomView::AnimalTemplate>& out, const std::string& name, const Engine::Sprite* picture,
-              FoodType food) {
+              FoodType food, bool breathesFire) {
     const std::string prefab = std::string(RoomContent::kAnimalsFolder) + name;
-    if (!Engine::Prefabs::Has(prefab)) Engine::Prefabs::Register(prefab, AnimalPrefab(name, picture, food));
+    if (!Engine::Prefabs::Has(prefab))
+        Engine::Prefabs::Register(prefab, AnimalPrefab(name, picture, food, breathesFire));
     out.push_back({name, prefab});
 }
 
@@ -181,11 +223,14 @@ void RoomContent::RegisterFeeding() {
 
 std::vector<RoomView::AnimalTemplate> RoomContent::AnimalTemplates() {
     std::vector<RoomView::AnimalTemplate> templates;
+    RegisterDragonSkeleton();
     for (const Data::FormulaData* formula : Managers::LevelManager::formulaDatas) {
         if (!formula) continue;
         const FoodType food = EatsMeat(formula->animalType) ? FoodType::Meet : FoodType::Plants;
-        Register(templates, formula->name, formula->image, food);
-        Register(templates, formula->name + std::string(kMergedSuffix), Data::AnimalPictures::Grown(*formula), food);
+        const bool dragon = formula->animalType == Data::AnimalType::Dragon;
+        Register(templates, formula->name, formula->image, food, dragon);
+        Register(templates, formula->name + std::string(kMergedSuffix), Data::AnimalPictures::Grown(*formula), food,
+                 dragon);
     }
     return templates;
 }

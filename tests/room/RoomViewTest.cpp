@@ -4,7 +4,9 @@
 #include "RoomFixture.h"
 #include "engine/core/Time.h"
 #include "src/progress/DataManager.h"
+#include "engine/anim/ParticleSystem.h"
 #include "src/room/DecorItem.h"
+#include "src/room/DragonAnimEvents.h"
 #include "src/room/OutfitData.h"
 #include "src/room/PopupOutfit.h"
 
@@ -214,6 +216,26 @@ TEST_F(RoomViewTest, AnUnlockedOutfitShowsOnEntry) {
     EXPECT_TRUE(puppy->glassTransform->gameObject()->activeSelf());
     EXPECT_TRUE(puppy->bowTransform->gameObject()->activeSelf());
     EXPECT_FALSE(puppy->specialTransform->gameObject()->activeSelf());
+}
+
+// A dragon in the garden breathes fire now and then: its breath's events start and stop the
+// fire; other animals have none.
+TEST_F(RoomViewTest, ADragonsBreathStartsAndStopsItsFire) {
+    Start("Baby Dragon/Puppy");
+    ASSERT_NE(AnimalAt(0), nullptr);
+    auto* events = AnimalAt(0)->GetComponent<Entities::DragonAnimEvents>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(AnimalAt(1)->GetComponent<Entities::DragonAnimEvents>(), nullptr);
+    Engine::ParticleSystem* fire = events->fire;
+    ASSERT_NE(fire, nullptr);
+    bool burned = false;
+    for (int f = 0; f < 6 * 60 && !burned; ++f) {
+        RunFrames(1);
+        burned = fire->IsPlaying();
+    }
+    EXPECT_TRUE(burned);
+    RunSeconds(1.5);
+    EXPECT_FALSE(fire->IsPlaying());
 }
 
 }  // namespace

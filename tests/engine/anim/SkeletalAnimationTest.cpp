@@ -184,3 +184,30 @@ TEST_F(SkeletalAnimationTest, UnknownNamesWarnAndChangeNothing) {
     EXPECT_EQ(log.Count(LogLevel::Warning), before + 1);
     EXPECT_TRUE(log.Has(LogLevel::Warning, {"statue", "arm"}));
 }
+
+// Events fire once each time their moment passes, loops included, a large step firing every
+// moment it passes in order; a clip that does not loop fires them once.
+TEST_F(SkeletalAnimationTest, ClipEventsFireAsTheClipPassesThem) {
+    SkeletonClip blink{"blink", 1.0f, [](SkeletonPose&, float) {}};
+    blink.events = {{0.25f, "open"}, {0.75f, "shut"}};
+    SkeletonClip once = blink;
+    once.name = "once";
+    SkeletonData::Register("eyes", {blink, once});
+    anim->SetSkeletonData("eyes");
+    std::vector<std::string> fired;
+    anim->AddEventListener([&](TrackEntry& e, const std::string& name) { fired.push_back(e.animation() + ":" + name); });
+
+    anim->SetAnimation(0, "blink", true);
+    Run(0.5f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"blink:open"}));
+    Run(1.0f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"blink:open", "blink:shut", "blink:open"}));
+    fired.clear();
+    scene.Tick(2.0f);  // one long frame passes four moments
+    EXPECT_EQ(fired, (std::vector<std::string>{"blink:shut", "blink:open", "blink:shut", "blink:open"}));
+
+    fired.clear();
+    anim->SetAnimation(0, "once", false);
+    Run(3.0f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"once:open", "once:shut"}));
+}
