@@ -35,12 +35,6 @@ struct Element {
     size_t order;
 };
 
-std::string PathOf(const GameObject* object) {
-    std::string path = object->name;
-    for (const GameObject* o = object->parent(); o; o = o->parent()) path = o->name + "/" + path;
-    return path;
-}
-
 Rect ScreenBounds(const GameObject* object, const Rect& local) {
     const Engine::Matrix4 m = object->rectTransform()->WorldMatrix();
     Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
@@ -138,7 +132,7 @@ std::vector<std::string> LookFaults(const Engine::Scene& scene) {
     for (const Element& e : labels) {
         if (!seen(e)) continue;
         auto* label = e.object->GetComponent<Engine::Label>();
-        const std::string where = PathOf(e.object) + ": ";
+        const std::string where = e.object->Path() + ": ";
         if (label->text.empty()) {
             faults.push_back(where + "empty text");
             continue;
@@ -159,7 +153,7 @@ std::vector<std::string> LookFaults(const Engine::Scene& scene) {
                 const Element &a = list[i], &b = list[j];
                 if (!seen(a) || !seen(b) || Related(a.object, b.object) || skip(a, b)) continue;
                 if (Overlap(a.screen, b.screen))
-                    faults.push_back(PathOf(b.object) + ": " + what + " over " + PathOf(a.object));
+                    faults.push_back(b.object->Path() + ": " + what + " over " + a.object->Path());
             }
     };
     // A label drawn twice, offset, is its own shadow.
@@ -173,7 +167,7 @@ std::vector<std::string> LookFaults(const Engine::Scene& scene) {
         for (const Element& label : labels)
             if (picture.order > label.order && seen(picture) && seen(label) &&
                 !Related(picture.object, label.object) && Overlap(picture.screen, label.screen))
-                faults.push_back(PathOf(picture.object) + ": picture over " + PathOf(label.object));
+                faults.push_back(picture.object->Path() + ": picture over " + label.object->Path());
     return faults;
 }
 

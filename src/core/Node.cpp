@@ -97,4 +97,12 @@ void Text::SetData(const std::vector<int>& parameters) {
     SetData(texts);
 }
 
+void Show(Node* node, bool visible) {
+    if (!node) return;
+    if (visible)
+        node->Activate();
+    else
+        node->Deactivate();
+}
+
 }  // namespace Tavorin

@@ -37,6 +37,9 @@ public:
     virtual void SetHeight(float height);
 };
 
+// Activates or deactivates the node; a null node is left alone.
+void Show(Node* node, bool visible);
+
 // Node kind of world objects.
 class Entity : public Node {};
 

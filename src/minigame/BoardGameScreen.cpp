@@ -24,11 +24,6 @@ namespace {
 constexpr const char* kLocation = "ui.canvas/board.game/";
 constexpr const char* kClaimx3Placement = "merge3_claim_x3";
 
-void Show(Node* node, bool shown) {
-    if (!node) return;
-    shown ? node->Activate() : node->Deactivate();
-}
-
 void Report(const char* name) {
     AnalyticsController::SendUiInteractionEvent("click", name, std::string(kLocation) + name);
 }

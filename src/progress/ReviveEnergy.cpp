@@ -178,13 +178,7 @@ void ReviveEnergy::AddOnePoint() {
     if (EnergyManager::Energy() < kMaxEnergy) StoreBookkeeping();
 }
 
-void ReviveEnergy::SetClockShown(bool shown) {
-    if (!clock) return;
-    if (shown)
-        clock->Activate();
-    else
-        clock->Deactivate();
-}
+void ReviveEnergy::SetClockShown(bool shown) { Show(clock, shown); }
 
 std::string ReviveEnergy::FormatCountdown(double remaining) {
     const long seconds = std::max(0L, static_cast<long>(remaining));

@@ -10,16 +10,6 @@
 
 namespace Tavorin::Entities {
 
-namespace {
-void Show(Node* node, bool visible) {
-    if (!node) return;
-    if (visible)
-        node->Activate();
-    else
-        node->Deactivate();
-}
-}  // namespace
-
 Engine::SelectableByFinger* Animal::selectable() const {
     return GetComponent<Engine::SelectableByFinger>();
 }

@@ -186,12 +186,9 @@ void FoodExpand::Update() {
     if (Engine::Time::frameCount % kBadgeFrames != 0) return;
     const bool meatReady = foodButtons.size() > 0 && foodButtons[0] && foodButtons[0]->CheckHaveDone();
     const bool plantReady = foodButtons.size() > 1 && foodButtons[1] && foodButtons[1]->CheckHaveDone();
+    // Only on a change, so a node already in that state is left alone.
     auto show = [](Node* node, bool visible) {
-        if (!node || node->gameObject()->activeSelf() == visible) return;
-        if (visible)
-            node->Activate();
-        else
-            node->Deactivate();
+        if (node && node->gameObject()->activeSelf() != visible) Show(node, visible);
     };
     show(notification, !AnyCoolingDown());
     show(rushMeetButton, !meatReady);

@@ -84,14 +84,6 @@ bool ParseDate(std::string_view text, Date& out) {
     return out.month >= 1 && out.month <= 12 && out.day >= 1 && out.day <= 31;
 }
 
-void Show(Node* node, bool visible) {
-    if (!node) return;
-    if (visible)
-        node->Activate();
-    else
-        node->Deactivate();
-}
-
 void ClickSound() {
     Events::OnPlaySound(SoundType::ButtonClicked);
 }

@@ -147,11 +147,7 @@ void RoomView::OnRoomState() {
 void RoomView::ShowAnimals(bool visible, const Animal* except) {
     for (const Engine::Ref<Animal>& ref : createdAnimals) {
         Animal* animal = ref.Get();
-        if (!animal || animal == except) continue;
-        if (visible)
-            animal->Activate();
-        else
-            animal->Deactivate();
+        if (animal != except) Show(animal, visible);
     }
 }
 
