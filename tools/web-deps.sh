@@ -16,8 +16,9 @@ if [ -e "$stamp" ]; then
 fi
 started=$(date +%s)
 
-# dpkg-dev unpacks the sources; tcl generates SQLite's single-file source.
-bash "$root/tools/install-deps.sh" emscripten dpkg-dev tcl cmake make
+# dpkg-dev unpacks the sources; tcl generates SQLite's single-file source; the page preloads
+# the text fonts, and python3 serves it.
+bash "$root/tools/install-deps.sh" emscripten dpkg-dev tcl cmake make fonts-dejavu-core python3
 export NODE_PATH=/usr/share/nodejs
 
 SUDO=()
