@@ -88,7 +88,11 @@ class Browser:
     def http(self, path, method="GET"):
         request = urllib.request.Request(f"http://127.0.0.1:{self.port}{path}", method=method)
         with urllib.request.urlopen(request, timeout=10) as answer:
-            return json.loads(answer.read() or b"null")
+            text = answer.read()
+        try:
+            return json.loads(text)
+        except ValueError:
+            return text.decode(errors="replace")
 
     def new_tab(self):
         return Tab(self, self.http("/json/new?about:blank", method="PUT"))
@@ -253,6 +257,13 @@ def main():
         log(f"no browser build in {args.site} (cmake --preset web && cmake --build --preset web): skipped")
         return SKIP
     ensure_packages()
+    try:
+        import PIL, websocket  # noqa: F401
+    except ImportError:
+        # Debian's modules are the system Python's; another python3 may come first on PATH.
+        if os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
+            os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+        raise
     sys.path.insert(0, HERE)
     import web_server
 
