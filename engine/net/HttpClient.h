@@ -28,6 +28,8 @@ struct HttpResponse {
     std::string error;  // why ok is false: "offline", the transfer error, or "HTTP <status>"
 };
 
+enum class HttpMethod { Head, Get, Post };
+
 class HttpClient {
 public:
     // Headers only.
@@ -35,9 +37,13 @@ public:
     static HttpResponse Get(const std::string& url, double timeoutSeconds);
     static HttpResponse Post(const std::string& url, const std::string& body, const std::string& contentType,
                              double timeoutSeconds);
+    // Any of them, after the switches: `body` only for a post.
+    static HttpResponse Send(HttpMethod method, const std::string& url, const std::string* body,
+                             const std::string& contentType, double timeoutSeconds);
 
     // Runs `work` on a worker thread, then `then` (when given) on the main thread through
-    // MainThread::Post. Share results between the two through a captured shared_ptr.
+    // MainThread::Post. Share results between the two through a captured shared_ptr. Without
+    // threads both run at the start of the next frame.
     static void RunAsync(std::function<void()> work, std::function<void()> then = {});
     // Blocks until every worker started by RunAsync has finished (tests, shutdown). Continuations
     // already posted still wait for the next MainThread::RunPending.

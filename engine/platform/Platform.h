@@ -18,6 +18,8 @@ struct PlatformOptions {
 
 class Platform {
 public:
+    // Whether a window can be shown (a desktop session, a browser page); asked before Init.
+    static bool HasDisplay();
     static bool Init(const PlatformOptions& options);
     static void Shutdown();
     static bool IsInitialized();
@@ -31,6 +33,8 @@ public:
     // Between the pause and the resume broadcasts (the window lost focus or was minimised, or
     // the app went to the background).
     static bool IsPaused();
+    // Sends the app to the background (or back) at once, outside a frame.
+    static void SetBackground(Scene& scene, bool background);
     // One frame of the game loop: PumpEvents, then a tick of `dt` unless the app is paused. A
     // paused desktop game stands still as a phone app in the background does: no updates and
     // no game time (the window keeps its last picture). False once the app is asked to quit.
@@ -43,7 +47,7 @@ public:
     static FrameTimes TakeRenderTimes();
     // Renders a frame and writes it as a PNG.
     static bool SaveScreenshot(Scene& scene, const std::string& pngPath);
-    // Sleeps so frames start 1 / targetFps apart.
+    // Sleeps so frames start 1 / targetFps apart (the desktop's own loop; the browser paces itself).
     static void WaitForNextFrame(int targetFps = 60);
 };
 

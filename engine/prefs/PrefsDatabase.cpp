@@ -13,6 +13,8 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformTraits.h"
+#include "engine/storage/DurableSync.h"
 #include "engine/storage/Storage.h"
 
 namespace Engine {
@@ -209,9 +211,10 @@ Attempt TryOpen(const std::string& path, std::vector<PrefsDatabase::Row>& rows, 
     // Small pages keep a committed set to one small journal write (new files only).
     if ((rc = Query(db, "PRAGMA page_size=1024")) != SQLITE_OK) return fail(rc, "cannot configure");
     Table mode;
-    if ((rc = Query(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc, "cannot read");
-    if (mode.empty() || mode[0][0] != "wal")
-        Log::Warning("Prefs: ", path, ": the write-ahead journal is not available; sets will be slower");
+    const std::string journal = PlatformTraits::kPrefsJournal;
+    if ((rc = Query(db, ("PRAGMA journal_mode=" + journal).c_str(), &mode)) != SQLITE_OK) return fail(rc, "cannot read");
+    if (mode.empty() || mode[0][0] != journal)
+        Log::Warning("Prefs: ", path, ": the ", journal, " journal is not available; sets will be slower");
     if ((rc = Query(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, "cannot configure");
     if ((rc = Query(db,
                     "CREATE TABLE IF NOT EXISTS prefs("
@@ -298,6 +301,7 @@ bool PrefsDatabase::Run(sqlite3_stmt* statement, std::string_view what, std::str
     sqlite3_reset(statement);
     if (rc == SQLITE_DONE) {
         failing = false;
+        DurableSync::Changed();
         return true;
     }
     if (!failing)
@@ -366,6 +370,7 @@ bool PrefsDatabase::WriteBatch(const std::vector<Change>& changes, bool replaceA
         return false;
     }
     failing = false;
+    DurableSync::Changed();
     return true;
 }
 

@@ -10,9 +10,11 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/Background.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
+#include "engine/storage/DurableSync.h"
 #include "engine/storage/Storage.h"
 
 namespace Engine {
@@ -144,6 +146,7 @@ void AnalyticsRecorder::Record(std::string_view service, std::string_view event,
     }
     needsNewline = false;
     ++nextSeq;
+    DurableSync::Changed();
     if (uploader) uploader->Notify();
 }
 
@@ -155,7 +158,14 @@ void AnalyticsRecorder::Sync() {
 void AnalyticsRecorder::StartUpload(AnalyticsUploader::Options options) {
     std::lock_guard lock(mutex);
     uploader.reset();
-    if (!options.endpoint.empty()) uploader = std::make_unique<AnalyticsUploader>(path, std::move(options));
+    if (options.endpoint.empty()) return;
+    // The uploader waits on a thread of its own; without threads the lines stay in the file, as
+    // they do offline.
+    if (BackgroundJob::Sliced()) {
+        Log::Warning("analytics: no upload thread on this platform; the lines stay in ", path);
+        return;
+    }
+    uploader = std::make_unique<AnalyticsUploader>(path, std::move(options));
 }
 
 long long AnalyticsRecorder::NextSeq() const {

@@ -18,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
+#include "engine/storage/DurableSync.h"
 
 namespace Engine {
 namespace {
@@ -235,6 +236,7 @@ bool Storage::WriteFileAtomic(const std::string& path, std::string_view bytes) {
     // The new content is in place; without this the rename itself might not survive a power cut.
     if (!SyncFolder(ParentFolder(path), err))
         Log::Warning("Storage: cannot sync the folder of ", path, ": ", ErrnoText(err));
+    DurableSync::Changed();
     return true;
 }
 
@@ -253,7 +255,11 @@ void Storage::RemoveLeftovers() {
 }
 
 bool Storage::Remove(const std::string& path) {
-    if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    if (unlink(path.c_str()) == 0) {
+        DurableSync::Changed();
+        return true;
+    }
+    if (errno == ENOENT) return true;
     Log::Error("Storage: cannot remove ", path, ": ", ErrnoText(errno));
     return false;
 }

@@ -1,13 +1,12 @@
 #include "src/settings/SoundLibrary.h"
 
 #include <array>
-#include <atomic>
 #include <mutex>
-#include <thread>
+#include <vector>
 
 #include "engine/audio/Synth.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
 #include "engine/core/TestReset.h"
 
 namespace Tavorin {
@@ -474,21 +473,8 @@ std::shared_ptr<const AudioClip> Cached(std::shared_ptr<const AudioClip>& slot, 
     return slot;
 }
 
-struct BackgroundBuild {
-    std::thread thread;
-    std::atomic<bool> cancel{false};
-    ~BackgroundBuild() { Stop(); }
-    void Wait() {
-        if (thread.joinable()) thread.join();
-    }
-    void Stop() {
-        cancel = true;
-        if (thread.joinable()) thread.join();
-        cancel = false;
-    }
-};
-BackgroundBuild& Background() {
-    static BackgroundBuild build;
+std::unique_ptr<Engine::BackgroundJob>& Background() {
+    static std::unique_ptr<Engine::BackgroundJob> build;
     return build;
 }
 
@@ -515,26 +501,24 @@ std::shared_ptr<const AudioClip> SoundLibrary::MergeMusic() {
 }
 
 void SoundLibrary::BuildAllInBackground(std::function<void()> ready) {
-    BackgroundBuild& build = Background();
-    build.Stop();
-    build.thread =
-        std::thread([&build, ready = std::move(ready), worker = Engine::MainThread::BeginWorker()] {
-            Engine::MainThread::WorkerScope scope(worker);
-            for (int i = 0; i < kSoundCount && !build.cancel; ++i) Clip(static_cast<SoundType>(i));
-            if (!build.cancel) RoomMusic();
-            if (!build.cancel) MergeMusic();
-            if (!build.cancel) Engine::MainThread::Post(ready);
-        });
+    StopBackgroundBuild();
+    std::vector<std::function<void()>> steps;
+    for (int i = 0; i < kSoundCount; ++i) steps.push_back([i] { Clip(static_cast<SoundType>(i)); });
+    steps.push_back([] { RoomMusic(); });
+    steps.push_back([] { MergeMusic(); });
+    Background() = std::make_unique<Engine::BackgroundJob>(std::move(steps), std::move(ready));
 }
 
-void SoundLibrary::StopBackgroundBuild() { Background().Stop(); }
+void SoundLibrary::StopBackgroundBuild() { Background().reset(); }
 
 namespace {
 const Engine::TestReset testReset{"Tavorin::SoundLibrary", &SoundLibrary::StopBackgroundBuild,
                                   Engine::TestReset::Order::StopThreads};
 }  // namespace
 
-void SoundLibrary::WaitForBackgroundBuild() { Background().Wait(); }
+void SoundLibrary::WaitForBackgroundBuild() {
+    if (Background()) Background()->Wait();
+}
 
 void SoundLibrary::BuildAll() {
     for (int i = 0; i < kSoundCount; ++i) Clip(static_cast<SoundType>(i));

@@ -19,10 +19,11 @@ public:
     static std::shared_ptr<const Engine::AudioClip> MergeMusic();
     // Builds everything now, so no sound is made in the middle of play.
     static void BuildAll();
-    // Builds everything on a worker thread (it takes a few hundred milliseconds, longer than a
+    // Builds everything off the frame (it takes a few hundred milliseconds, longer than a
     // start-up should), then runs `ready` on the main thread.
     static void BuildAllInBackground(std::function<void()> ready);
-    // Stops a background build between two clips and waits for its thread; `ready` does not run.
+    // Stops a background build between two clips and waits for the clip being built; `ready`
+    // does not run.
     static void StopBackgroundBuild();
     // Waits until a background build has finished (its `ready` is then queued for the next frame).
     static void WaitForBackgroundBuild();

@@ -127,11 +127,7 @@ Vector2 FromWindow(int x, int y) {
 // Whether a window can be shown at all; asked before SDL probes drivers, which prints noise
 // without a display.
 bool HaveDisplay() {
-#ifdef __linux__
-    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
-        return false;
-#endif
-    return true;
+    return SDL_getenv("SDL_VIDEODRIVER") || Platform::HasDisplay();
 }
 
 Vector2 FromTouch(float nx, float ny) {
@@ -186,6 +182,16 @@ void DestroyAll() {
     s.window = nullptr;
 }
 }  // namespace
+
+bool Platform::HasDisplay() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    const char* x = SDL_getenv("DISPLAY");
+    const char* w = SDL_getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+#else
+    return true;  // the browser's page, or a desktop that always has one
+#endif
+}
 
 bool Platform::Init(const PlatformOptions& options) {
     if (S().initialized) Shutdown();
@@ -368,6 +374,10 @@ bool Platform::PumpEvents(Scene& scene) {
 
 bool Platform::IsPaused() {
     return S().paused;
+}
+
+void Platform::SetBackground(Scene& scene, bool background) {
+    SetPaused(scene, background);
 }
 
 bool Platform::Frame(Scene& scene, float dt) {
