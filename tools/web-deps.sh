@@ -16,9 +16,10 @@ if [ -e "$stamp" ]; then
 fi
 started=$(date +%s)
 
-# dpkg-dev unpacks the sources; tcl generates SQLite's single-file source; the page preloads
-# the text fonts, and python3 serves it.
-bash "$root/tools/install-deps.sh" emscripten dpkg-dev tcl cmake make fonts-dejavu-core python3
+# The desktop's packages build the host tool that renders the emoji atlas; dpkg-dev unpacks the
+# sources; tcl generates SQLite's single-file source; python3 serves the page.
+bash "$root/tools/install-deps.sh"
+bash "$root/tools/install-deps.sh" emscripten dpkg-dev tcl python3
 export NODE_PATH=/usr/share/nodejs
 
 SUDO=()

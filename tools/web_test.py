@@ -228,7 +228,8 @@ def desktop_round(binary, work):
     args = [binary, "--headless", "--data-dir", data, "--script", os.path.join(ROOT, DEMO), "--screenshots", shots]
     for key, value in OPTIONS.items():
         args += ["--" + key] + ([value] if value else [])
-    subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
+    with open(os.path.join(work, "desktop", "log.txt"), "w") as out:
+        subprocess.run(args, check=True, stdout=out, stderr=subprocess.STDOUT)
     return shots
 
 
