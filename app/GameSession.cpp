@@ -1,9 +1,14 @@
 #include "app/GameSession.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "app/LifecycleSaver.h"
@@ -36,6 +41,34 @@ void ApplyPrefs(const Options& o) {
             case PrefSetting::Kind::String: Engine::Prefs::SetString(p.key, p.stringValue); break;
         }
     }
+}
+
+// A script's restart: the game has quit as usual; the same command line starts it again as a new
+// process on the same data, with the clock where the script left it and the script going on from
+// `next`. Preferences the command line set are not written again: they were the first start's.
+int StartAgain(const Options& o, size_t next) {
+    std::vector<std::string> args;
+    for (size_t i = 0; i < o.args.size(); ++i) {
+        const std::string& a = o.args[i];
+        if (a == "--now" || a == "--script-from" || a == "--set-pref") {
+            ++i;
+            continue;
+        }
+        args.push_back(a);
+    }
+    std::string now = Engine::Clock::FormatIsoUtc(Engine::Clock::LocalNow());
+    now.pop_back();  // the local wall clock, not UTC
+    args.insert(args.end(), {"--now", now, "--script-from", std::to_string(next)});
+    std::vector<char*> argv;
+    std::string self = "/proc/self/exe";
+    argv.push_back(self.data());
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Log::Info("restarting at command ", next, " with the clock at ", now);
+    std::fflush(nullptr);
+    execv(self.c_str(), argv.data());
+    Log::Error("the game could not start again: ", std::strerror(errno));
+    return 2;
 }
 }  // namespace
 
@@ -113,6 +146,7 @@ bool GameSession::SetUp() {
     if (!o_.script.empty()) {
         runner_ = std::make_unique<ScriptRunner>(script_, *scene_, *host_, o_.screenshots);
         runner_->CheckLook(o_.checkLook);
+        runner_->StartAt(o_.scriptFrom);
     }
     started_ = last_ = std::chrono::steady_clock::now();
     return true;
@@ -132,6 +166,11 @@ bool GameSession::Step() {
             Log::Error("script failed at ", runner_->failure());
             std::fprintf(stderr, "FAILED %s\n", runner_->failure().c_str());
             status_ = 1;
+            return false;
+        }
+        if (r == ScriptRunner::Result::Restart) {
+            restartAt_ = runner_->Next();
+            runner_.reset();
             return false;
         }
         if (r != ScriptRunner::Result::Running) {
@@ -171,6 +210,7 @@ int GameSession::Finish() {
             stats_.Summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count()).c_str(),
             stdout);
     ShutDown();
+    if (restartAt_) return StartAgain(o_, *restartAt_);
     return status_;
 }
 

@@ -3,6 +3,7 @@
 // automation runner and the frame figures, from the first frame to the shutdown.
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -48,6 +49,7 @@ private:
     std::chrono::steady_clock::time_point started_, last_;
     long frame_ = 0;
     int status_ = 0;
+    std::optional<size_t> restartAt_;  // a script's restart: the command the new process starts at
     bool platformUp_ = false;
     bool over_ = false;      // a frame has said so: no more frames
     bool finished_ = false;  // shut down

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
+#include "engine/platform/PlatformTraits.h"
 #include "engine/storage/Storage.h"
 
 namespace Engine {
@@ -25,6 +26,7 @@ AssetsState& State() {
 
 // assets/ beside the executable (a build folder), else where an install puts them relative to it.
 std::string BesideExecutable() {
+    if (PlatformTraits::kPackagedAssets) return PlatformTraits::kPackagedAssets;
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (error) return "assets";

@@ -39,6 +39,14 @@ public:
     using PixelFunction = std::function<Color(int x, int y)>;
     static const Sprite* Generate(const std::string& name, int width, int height, const PixelFunction& pixel,
                                   SpriteBorder border = {});
+    // Emoji pictures come from the atlas the assets ship (kEmojiAtlas + ".png" and ".txt", see
+    // EmojiAtlas.h), else from the emoji font. A glyph the atlas lacks still asks the font.
+    static constexpr const char* kEmojiAtlas = "Sprites/emoji-atlas";
+    // Emoji from this atlas from now on (sprites made before stay); false, logged, when it cannot
+    // be read, and the font serves.
+    static bool UseEmojiAtlas(const std::string& pngPath, const std::string& indexPath);
+    // Emoji from the font from now on, atlas or not.
+    static void UseEmojiFont();
     // Drops every cached sprite (tests). Pointers handed out before become invalid.
     static void ClearCache();
     // Forgets the names that were not found (tests), so each is reported again; sprites already

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
 #include "engine/platform/PixelSource.h"
+#include "engine/render/EmojiAtlas.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Storage.h"
 
 namespace Engine {
 namespace {
@@ -100,26 +102,37 @@ std::unique_ptr<Sprite> BuiltIn(const std::string& name) {
     return nullptr;
 }
 
-std::unique_ptr<Sprite> Emoji(const std::string& name) {
-    std::vector<uint32_t> codepoints;
-    std::string_view rest = std::string_view(name).substr(6);
-    while (!rest.empty()) {
-        size_t dash = rest.find('-');
-        std::string piece(rest.substr(0, dash));
-        char* end = nullptr;
-        unsigned long cp = std::strtoul(piece.c_str(), &end, 16);
-        if (piece.empty() || *end != '\0' || cp == 0 || cp > 0x10FFFF) {
-            Log::Warning("Sprites: bad emoji name \"", name, "\"");
-            return nullptr;
-        }
-        codepoints.push_back(static_cast<uint32_t>(cp));
-        rest = dash == std::string_view::npos ? std::string_view{} : rest.substr(dash + 1);
+struct AtlasState {
+    bool lookedFor = false;
+    EmojiAtlas atlas;
+};
+AtlasState& Atlas() {
+    static AtlasState a;
+    return a;
+}
+
+// The atlas of the assets folder, when it ships one (the browser build's does).
+const EmojiAtlas* LoadedAtlas() {
+    AtlasState& a = Atlas();
+    if (!a.lookedFor) {
+        a.lookedFor = true;
+        const std::string png = Assets::PathOf(std::string(Sprites::kEmojiAtlas) + ".png");
+        if (Storage::Exists(png)) Sprites::UseEmojiAtlas(png, Assets::PathOf(std::string(Sprites::kEmojiAtlas) + ".txt"));
     }
+    return a.atlas.Loaded() ? &a.atlas : nullptr;
+}
+
+std::unique_ptr<Sprite> Emoji(const std::string& name) {
+    const std::vector<uint32_t> codepoints = EmojiAtlas::CodePoints(std::string_view(name).substr(6));
     if (codepoints.empty()) {
         Log::Warning("Sprites: bad emoji name \"", name, "\"");
         return nullptr;
     }
     Pixels px;
+    if (const EmojiAtlas* atlas = LoadedAtlas()) {
+        if (atlas->Cut(std::string_view(name).substr(6), px)) return FromPixels(name, std::move(px));
+        Log::Warning("Sprites: \"", name, "\" is not in the emoji atlas; asking the font");
+    }
     std::string error;
     if (!PixelSource::RenderEmoji(codepoints, px, error)) {
         Log::Warning("Sprites: no emoji for \"", name, "\": ", error);
@@ -179,12 +192,27 @@ const Sprite* Sprites::Generate(const std::string& name, int width, int height, 
     return slot.get();
 }
 
+bool Sprites::UseEmojiAtlas(const std::string& pngPath, const std::string& indexPath) {
+    AtlasState& a = Atlas();
+    a.lookedFor = true;
+    std::string error;
+    if (a.atlas.Load(pngPath, indexPath, error)) return true;
+    Log::Error("Sprites: the emoji atlas cannot be used (", error, "); emoji come from the font");
+    return false;
+}
+
+void Sprites::UseEmojiFont() {
+    Atlas() = AtlasState{};
+    Atlas().lookedFor = true;
+}
+
 void Sprites::ClearCache() {
     Cache().clear();
 }
 
 void Sprites::ResetForTests() {
     std::erase_if(Cache(), [](const auto& entry) { return !entry.second; });
+    Atlas() = AtlasState{};
 }
 
 namespace {

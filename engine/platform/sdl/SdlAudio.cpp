@@ -12,6 +12,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebAudio.h"
+#endif
 
 namespace Engine::SdlAudio {
 namespace {
@@ -155,6 +158,9 @@ bool Start() {
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     AudioDevice::Install(std::make_unique<MixerDevice>(frequency, format, channels));
+#ifdef __EMSCRIPTEN__
+    WebAudio::ResumeOnTouch();
+#endif
     return true;
 }
 
