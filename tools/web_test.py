@@ -161,9 +161,9 @@ def open_phone(tab, files):
 
 def play(tab, url, console_log, timeout):
     """Opens URL and plays until the game's exit line. Returns (status, seconds from opening the
-    page to its first touch, i.e. the first screen a script acts on)."""
+    page to the game's "tavorin-ready" line, printed when its first screen shows)."""
     opened = time.time()
-    first_touch = None
+    ready = None
     status = None
     tab.send("Page.navigate", url=url)
     deadline = opened + timeout
@@ -180,16 +180,16 @@ def play(tab, url, console_log, timeout):
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in event["params"]["args"])
             out.write(text + "\n")
             words = text.split()
-            if words[:1] == ["tavorin-touch"] and len(words) == 4:
-                if first_touch is None:
-                    first_touch = time.time() - opened
+            if words == ["tavorin-ready"] and ready is None:
+                ready = time.time() - opened
+            elif words[:1] == ["tavorin-touch"] and len(words) == 4:
                 phase, x, y = words[1], float(words[2]), float(words[3])
                 kind = {"start": "touchStart", "move": "touchMove", "end": "touchEnd"}[phase]
                 points = [] if phase == "end" else [{"x": x, "y": y, "id": 1}]
                 tab.send("Input.dispatchTouchEvent", type=kind, touchPoints=points)
             elif words[:2] == ["TAVORIN", "EXIT"] and len(words) == 3:
                 status = int(words[2])
-    return status, first_touch
+    return status, ready
 
 
 def read_folder(tab, folder, into):
