@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game builds and runs with, only those not yet installed.
+# Installs the Debian packages the game builds and runs with, only those not yet installed; with
+# arguments, those packages instead (the browser build's tools).
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git clang libclang-rt-14-dev
@@ -8,6 +9,9 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
 )
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
