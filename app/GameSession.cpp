@@ -109,10 +109,12 @@ bool GameSession::SetUp() {
     }
 
     Engine::Random::Seed(o_.seed.value_or(static_cast<unsigned>(std::random_device{}())));
-    Engine::Time::fixedStep = o_.headless;
-    Engine::Clock::SetManual(o_.headless);
-    // Results of worker threads arrive at fixed frames, so the same script gives the same run.
-    Engine::MainThread::SetLockstep(o_.headless);
+    // A script plays the same way wherever it runs (headless, a window, the page): fixed steps, and
+    // results of worker threads at fixed frames, so the same script gives the same run.
+    const bool fixed = o_.headless || !o_.script.empty();
+    Engine::Time::fixedStep = fixed;
+    Engine::Clock::SetManual(fixed);
+    Engine::MainThread::SetLockstep(fixed);
     if (!o_.now.empty()) {
         Engine::TimePoint local;
         Engine::Clock::ParseIso(o_.now, local);
@@ -181,11 +183,17 @@ bool GameSession::Step() {
     }
     const auto updateStart = std::chrono::steady_clock::now();
     float dt = Engine::Time::kFixedStep;
-    if (!o_.headless) {
+    if (!Engine::Time::fixedStep) {
         dt = std::min(0.1f, std::chrono::duration<float>(updateStart - last_).count());
         last_ = updateStart;
     }
     if (!Engine::Platform::Frame(*scene_, dt)) return false;
+    if (!firstScreen_ && CurrentStateName() != "None") {
+        firstScreen_ = true;
+        // Marks the end of the start-up for whoever measures it (the page's load time).
+        Log::Info("tavorin-ready: the first screen (", CurrentStateName(), ") is up after ",
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count(), " s");
+    }
     const double update = std::chrono::duration<double>(std::chrono::steady_clock::now() - updateStart).count();
     if (!o_.headless) Engine::Platform::RenderFrame(*scene_);
     Engine::FrameTimes times = Engine::Platform::TakeRenderTimes();  // screenshots too

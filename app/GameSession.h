@@ -51,6 +51,7 @@ private:
     int status_ = 0;
     std::optional<size_t> restartAt_;  // a script's restart: the command the new process starts at
     bool platformUp_ = false;
+    bool firstScreen_ = false;  // the first game state has been entered
     bool over_ = false;      // a frame has said so: no more frames
     bool finished_ = false;  // shut down
 };

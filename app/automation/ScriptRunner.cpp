@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/RawInput.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/storage/Storage.h"
 #include "src/core/Strings.h"
@@ -20,7 +21,6 @@ namespace Tavorin::App {
 using Engine::Vector2;
 
 namespace {
-constexpr int kPointer = 0;  // scripts drive the mouse pointer
 
 bool ToDouble(const std::string& s, double& out) {
     char* end = nullptr;
@@ -80,6 +80,8 @@ bool ScriptRunner::LookIsTidy() {
 
 ScriptRunner::Result ScriptRunner::Frame() {
     if (failed_) return Result::Failed;
+    // A touch that goes out through the browser comes back first, so the next step sees it.
+    if (Engine::Platform::TouchesInFlight()) return Result::Running;
     while (pc_ < script_.commands.size()) {
         const ScriptCommand& cmd = script_.commands[pc_];
         if (cmd.verb == "quit") return Result::Quit;
@@ -123,9 +125,9 @@ bool ScriptRunner::PointFor(const std::string& target, Vector2& out) {
     return true;
 }
 
-void ScriptRunner::Press(Vector2 p) { Engine::RawInput::PushPointer({kPointer, Engine::PointerPhase::Down, p}); }
-void ScriptRunner::Move(Vector2 p) { Engine::RawInput::PushPointer({kPointer, Engine::PointerPhase::Move, p}); }
-void ScriptRunner::Release(Vector2 p) { Engine::RawInput::PushPointer({kPointer, Engine::PointerPhase::Up, p}); }
+void ScriptRunner::Press(Vector2 p) { Engine::Platform::Touch(Engine::PointerPhase::Down, p); }
+void ScriptRunner::Move(Vector2 p) { Engine::Platform::Touch(Engine::PointerPhase::Move, p); }
+void ScriptRunner::Release(Vector2 p) { Engine::Platform::Touch(Engine::PointerPhase::Up, p); }
 
 bool ScriptRunner::Step(const ScriptCommand& cmd) {
     const auto& a = cmd.args;

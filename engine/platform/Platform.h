@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameStats.h"
 #include "engine/core/Math.h"
+#include "engine/input/RawInput.h"
 
 namespace Engine {
 
@@ -47,6 +48,12 @@ public:
     static FrameTimes TakeRenderTimes();
     // Renders a frame and writes it as a PNG.
     static bool SaveScreenshot(Scene& scene, const std::string& pngPath);
+    // The pointer of an automation script (screen pixels, origin bottom left). On the desktop it
+    // goes straight into this frame's input; in the page it goes out through the page's hook to
+    // its test driver and comes back as a real touch event, the way a finger's would.
+    static void Touch(PointerPhase phase, Vector2 position);
+    // Script touches sent out and not yet back; a script waits for them before going on.
+    static bool TouchesInFlight();
     // Sleeps so frames start 1 / targetFps apart (the desktop's own loop; the browser paces itself).
     static void WaitForNextFrame(int targetFps = 60);
 };

@@ -14,6 +14,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextRasterizer.h"
 #include "engine/platform/sdl/SdlWindowEvents.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebTouch.h"
+#endif
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawSnapshot.h"
 #include "engine/render/FrameBuilder.h"
@@ -308,6 +311,9 @@ bool Platform::PumpEvents(Scene& scene) {
                 break;
             case SDL_FINGERDOWN: {
                 if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+#ifdef __EMSCRIPTEN__
+                WebTouch::Arrived();
+#endif
                 int id = 1;  // the lowest id no finger holds
                 while (
                     std::any_of(s.fingers.begin(), s.fingers.end(), [&](auto& f) { return f.second == id; }))
@@ -319,6 +325,9 @@ bool Platform::PumpEvents(Scene& scene) {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+#ifdef __EMSCRIPTEN__
+                WebTouch::Arrived();
+#endif
                 auto it = s.fingers.find(e.tfinger.fingerId);
                 if (it == s.fingers.end()) break;
                 bool up = e.type == SDL_FINGERUP;
@@ -370,6 +379,22 @@ bool Platform::PumpEvents(Scene& scene) {
         }
     }
     return keepRunning;
+}
+
+void Platform::Touch(PointerPhase phase, Vector2 position) {
+#ifdef __EMSCRIPTEN__
+    const Vector2 size = ScreenSize();
+    if (WebTouch::Send(phase, position.x / std::max(size.x, 1.f), 1 - position.y / std::max(size.y, 1.f))) return;
+#endif
+    RawInput::PushPointer({0, phase, position});  // scripts drive the mouse pointer
+}
+
+bool Platform::TouchesInFlight() {
+#ifdef __EMSCRIPTEN__
+    return WebTouch::InFlight();
+#else
+    return false;
+#endif
 }
 
 bool Platform::IsPaused() {
