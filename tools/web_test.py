@@ -161,7 +161,7 @@ def open_phone(tab, files):
 
 def play(tab, url, console_log, timeout):
     """Opens URL and plays until the game's exit line. Returns (status, seconds from opening the
-    page to the game's "tavorin-ready" line, printed when its first screen shows)."""
+    page to the game's "tavorin-ready:" log line, printed when its first screen shows)."""
     opened = time.time()
     ready = None
     status = None
@@ -180,7 +180,7 @@ def play(tab, url, console_log, timeout):
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in event["params"]["args"])
             out.write(text + "\n")
             words = text.split()
-            if words == ["tavorin-ready"] and ready is None:
+            if "tavorin-ready:" in words and ready is None:
                 ready = time.time() - opened
             elif words[:1] == ["tavorin-touch"] and len(words) == 4:
                 phase, x, y = words[1], float(words[2]), float(words[3])
