@@ -162,7 +162,15 @@ bool GameSession::Frame() {
 bool GameSession::Step() {
     if (finished_ || (o_.frames >= 0 && frame_ >= o_.frames)) return false;
     ++frame_;
-    if (runner_) {
+    bool touchArrived = false;
+    if (runner_ && Engine::Platform::TouchesInFlight()) {
+        // The script's touch is on its way through the browser: the game stands still until it is
+        // back, so it meets the touch at the same frame as it does on the desktop.
+        if (!Engine::Platform::PumpEvents(*scene_)) return false;
+        if (Engine::Platform::TouchesInFlight()) return true;
+        touchArrived = true;  // this frame plays the step that sent it
+    }
+    if (runner_ && !touchArrived) {
         ScriptRunner::Result r = runner_->Frame();
         if (r == ScriptRunner::Result::Failed) {
             Log::Error("script failed at ", runner_->failure());
@@ -190,9 +198,9 @@ bool GameSession::Step() {
     if (!Engine::Platform::Frame(*scene_, dt)) return false;
     if (!firstScreen_ && CurrentStateName() != "None") {
         firstScreen_ = true;
-        // Marks the end of the start-up for whoever measures it (the page's load time).
-        Log::Info("tavorin-ready: the first screen (", CurrentStateName(), ") is up after ",
-                  std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count(), " s");
+        // Marks the end of the start-up for whoever measures it (the page's load time); no time of its
+        // own, so that the same script gives the same log.
+        Log::Info("tavorin-ready: the first screen (", CurrentStateName(), ") is up");
     }
     const double update = std::chrono::duration<double>(std::chrono::steady_clock::now() - updateStart).count();
     if (!o_.headless) Engine::Platform::RenderFrame(*scene_);

@@ -80,8 +80,6 @@ bool ScriptRunner::LookIsTidy() {
 
 ScriptRunner::Result ScriptRunner::Frame() {
     if (failed_) return Result::Failed;
-    // A touch that goes out through the browser comes back first, so the next step sees it.
-    if (Engine::Platform::TouchesInFlight()) return Result::Running;
     while (pc_ < script_.commands.size()) {
         const ScriptCommand& cmd = script_.commands[pc_];
         if (cmd.verb == "quit") return Result::Quit;

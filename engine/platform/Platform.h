@@ -52,7 +52,7 @@ public:
     // goes straight into this frame's input; in the page it goes out through the page's hook to
     // its test driver and comes back as a real touch event, the way a finger's would.
     static void Touch(PointerPhase phase, Vector2 position);
-    // Script touches sent out and not yet back; a script waits for them before going on.
+    // Script touches sent out and not yet back; the game waits for them before its next tick.
     static bool TouchesInFlight();
     // Sleeps so frames start 1 / targetFps apart (the desktop's own loop; the browser paces itself).
     static void WaitForNextFrame(int targetFps = 60);
