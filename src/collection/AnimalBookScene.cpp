@@ -183,7 +183,7 @@ Screens::PopupMergeInBook* BuildMergePopup(UiBuilder& b, GameObject* book) {
     b.Picture(stand, Data::LabContent::Glow(), Palette::kNewGlow.WithAlpha(0.8f));
     popup->transformParent = b.Object("model", panel, {0.5f, 0.5f}, {0, 80}, {0, 0});
     popup->mergeEffect = Effect(b, panel, "effect.merge", "emoji:2728", 24, 44, {120, 320}, 1.2f);
-    popup->effectExplosion = Effect(b, panel, "effect.explosion", "emoji:1F389", 30, 56, {300, 700}, 1.4f);
+    popup->effectExplosion = Effect(b, panel, "effect.explosion", "emoji:1F389", 30, 52, {220, 460}, 1.2f);
 
     GameObject* warning = b.Object("not.enough", panel, {0.5f, 0.5f}, {0, -185}, {kPopupSize.x - 60, 56});
     b.Words(warning, Strings::Get("NOT_ENOUGH_GOLD"), 32, true, Palette::kWarning);
