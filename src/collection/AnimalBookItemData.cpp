@@ -1,10 +1,8 @@
 #include "src/collection/AnimalBookItemData.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/assets/JsonView.h"
-#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Sprite.h"
 #include "src/lab/AnimalPictures.h"
@@ -24,14 +22,7 @@ const Engine::Sprite* Named(const std::string& name) {
 }  // namespace
 
 FormulaData* AnimalBookItemData::formulaData() const {
-    FormulaData* formula = Managers::LevelManager::FindFormula(formulaName);
-    if (!formula) {
-        static std::set<std::string> reported;
-        if (reported.insert(formulaName).second)
-            Engine::Log::Warning("animal book: ", animalName, " names the formula \"", formulaName,
-                                 "\", which is not loaded");
-    }
-    return formula;
+    return Managers::LevelManager::FindFormula(formulaName);
 }
 
 const Engine::Sprite* AnimalBookItemData::animalSprite() const {

@@ -32,7 +32,7 @@ public:
     std::string mergedAnimalSpriteShadowName;
     std::string mergeAnimalSpriteName;
 
-    // Null (reported once) when no loaded formula has that name.
+    // Null when no loaded formula has that name.
     FormulaData* formulaData() const;
     const Engine::Sprite* animalSprite() const;
     const Engine::Sprite* mergedAnimalSpriteShadow() const;

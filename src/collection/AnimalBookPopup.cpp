@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "src/ads/AnalyticsController.h"
 #include "src/collection/AnimalBookItem.h"
@@ -65,7 +66,19 @@ void AnimalBookPopup::Load(std::vector<Data::AnimalBookItemData> records) {
     }
 }
 
+void AnimalBookPopup::DropRecordsWithoutFormula() {
+    formulasChecked_ = true;
+    for (auto* list : {&normalData, &rareData, &legendData})
+        std::erase_if(*list, [](const Data::AnimalBookItemData* record) {
+            if (record->formulaData()) return false;
+            Engine::Log::Warning("animal book: ", record->animalName, " names the formula \"", record->formulaName,
+                                 "\", which is not loaded; the animal is left out");
+            return true;
+        });
+}
+
 void AnimalBookPopup::Show() {
+    if (!formulasChecked_) DropRecordsWithoutFormula();
     Activate();
     if (currentTab == Tab::None)
         OnTabSelected(Tab::Normal);

@@ -64,10 +64,13 @@ private:
     void OnReloadAnimalBook();
     void OnCreatorState();
     void Reload();
+    // Formulas load after the book: on the first opening, records that name none are dropped.
+    void DropRecordsWithoutFormula();
 
     std::vector<Data::AnimalBookItemData> records_;
     bool subscribed_ = false;
     bool initialized_ = false;
+    bool formulasChecked_ = false;
 };
 
 }  // namespace Tavorin::Screens

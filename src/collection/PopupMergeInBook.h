@@ -32,7 +32,6 @@ public:
     ParticleEffect* mergeEffect = nullptr;
     ParticleEffect* effectExplosion = nullptr;
     Node* titleGroup = nullptr;
-    Text* titleText = nullptr;
     Button* buttonMerge = nullptr;
     Button* buttonCancel = nullptr;
     Button* buttonClaim = nullptr;
