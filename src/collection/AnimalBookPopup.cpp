@@ -42,8 +42,8 @@ void AnimalBookPopup::Initialize() {
                                                                &Data::AnimalBookItemData::Parse));
     const std::pair<Button*, Tab> tabs[] = {{normalButton, Tab::Normal}, {rareButton, Tab::Rare},
                                             {legendButton, Tab::Legend}};
-    for (auto [button, tab] : tabs)
-        if (button) button->pointerDown.Add([this, tab] { OnTabSelected(tab); });
+    for (const auto& [button, tab] : tabs)
+        if (button) button->pointerDown.Add([this, selected = tab] { OnTabSelected(selected); });
 }
 
 void AnimalBookPopup::Load(std::vector<Data::AnimalBookItemData> records) {
