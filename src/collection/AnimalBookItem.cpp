@@ -28,7 +28,8 @@ void AnimalBookItem::SetData(const Data::AnimalBookItemData* record) {
     const Engine::Sprite* picture = record->animalSprite();
     for (Node* slot : {animal1ShadowImage, animal2ShadowImage, animal1Image, animal2Image})
         if (slot) slot->SetSprite(picture, false);
-    if (mergedAnimalImageShadow) mergedAnimalImageShadow->SetSprite(record->mergedAnimalSpriteShadow(), false);
+    if (mergedAnimalImageShadow)
+        mergedAnimalImageShadow->SetSprite(record->mergedAnimalSpriteShadow(), false);
     if (mergedAnimalImage) mergedAnimalImage->SetSprite(record->mergeAnimalSprite(), false);
 
     for (Node* node : {check1Done, check2Done, animal1Image, animal2Image, mergedAnimalImage, merge1})
@@ -61,7 +62,8 @@ int AnimalBookItem::GetCreatedAnimalQty() const {
 
 void AnimalBookItem::OnMergeButtonClicked() {
     AnalyticsController::SendUiInteractionEvent(
-        "ui", "merge.button", "ui.canvas/popup.animals.book/main/content/Scroller/Container/book.item/merge.button");
+        "ui", "merge.button",
+        "ui.canvas/popup.animals.book/main/content/Scroller/Container/book.item/merge.button");
     Events::OnPlaySound(SoundType::ButtonClicked);
     if (!data) return;
     const int made = GetCreatedAnimalQty();

@@ -40,8 +40,8 @@ void AnimalBookPopup::Initialize() {
     if (records_.empty())
         Load(Engine::Assets::LoadAll<Data::AnimalBookItemData>(Data::AnimalBookItemData::kFolder,
                                                                &Data::AnimalBookItemData::Parse));
-    const std::pair<Button*, Tab> tabs[] = {{normalButton, Tab::Normal}, {rareButton, Tab::Rare},
-                                            {legendButton, Tab::Legend}};
+    const std::pair<Button*, Tab> tabs[] = {
+        {normalButton, Tab::Normal}, {rareButton, Tab::Rare}, {legendButton, Tab::Legend}};
     for (const auto& [button, tab] : tabs)
         if (button) button->pointerDown.Add([this, selected = tab] { OnTabSelected(selected); });
 }
@@ -71,8 +71,8 @@ void AnimalBookPopup::DropRecordsWithoutFormula() {
     for (auto* list : {&normalData, &rareData, &legendData})
         std::erase_if(*list, [](const Data::AnimalBookItemData* record) {
             if (record->formulaData()) return false;
-            Engine::Log::Warning("animal book: ", record->animalName, " names the formula \"", record->formulaName,
-                                 "\", which is not loaded; the animal is left out");
+            Engine::Log::Warning("animal book: ", record->animalName, " names the formula \"",
+                                 record->formulaName, "\", which is not loaded; the animal is left out");
             return true;
         });
 }
@@ -135,9 +135,11 @@ float AnimalBookPopup::CellSize(int) {
     return kRowHeight;
 }
 
-Engine::GameObject* AnimalBookPopup::CellView(Engine::ScrollList& list, int index, Engine::GameObject* reusableCell) {
+Engine::GameObject* AnimalBookPopup::CellView(Engine::ScrollList& list, int index,
+                                              Engine::GameObject* reusableCell) {
     Engine::GameObject* cell = reusableCell;
-    if (!cell || !cell->GetComponent<AnimalBookItem>()) cell = gameObject()->scene()->Instantiate(rowTemplate, list.content());
+    if (!cell || !cell->GetComponent<AnimalBookItem>())
+        cell = gameObject()->scene()->Instantiate(rowTemplate, list.content());
     auto* item = cell ? cell->GetComponent<AnimalBookItem>() : nullptr;
     if (!item) return cell;
     // Rows are named by place, so that scripts can reach the row of an animal.

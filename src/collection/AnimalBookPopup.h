@@ -56,7 +56,8 @@ public:
 
     int NumberOfCells() override;
     float CellSize(int index) override;
-    Engine::GameObject* CellView(Engine::ScrollList& list, int index, Engine::GameObject* reusableCell) override;
+    Engine::GameObject* CellView(Engine::ScrollList& list, int index,
+                                 Engine::GameObject* reusableCell) override;
 
 private:
     void OnShowCollectAnimalPopup(const std::string& animalName);

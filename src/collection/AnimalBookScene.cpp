@@ -57,12 +57,13 @@ Button* CloseButton(UiBuilder& b, GameObject* parent, Vector2 position) {
 void TitleStrip(UiBuilder& b, GameObject* parent, float width, const char* key, float textWidth) {
     GameObject* strip = b.Object("title", parent, {0.5f, 1}, {0, -12}, {width - 24, kTitleHeight}, {0.5f, 1});
     b.Picture(strip, "rounded-panel", Palette::kTitleStrip);
-    b.Words(b.Object("text", strip, {0.5f, 0.5f}, {0, 0}, {textWidth, kTitleHeight}), Strings::Get(key), 44, true,
-            Palette::kButtonText);
+    b.Words(b.Object("text", strip, {0.5f, 0.5f}, {0, 0}, {textWidth, kTitleHeight}), Strings::Get(key), 44,
+            true, Palette::kButtonText);
 }
 
 // A round well with the animal's silhouette and, over it, its picture once made.
-void Slot(UiBuilder& b, GameObject* card, const char* name, float x, float side, Node*& shadow, Node*& picture) {
+void Slot(UiBuilder& b, GameObject* card, const char* name, float x, float side, Node*& shadow,
+          Node*& picture) {
     GameObject* slot = b.Object(name, card, {0.5f, 0.5f}, {x, kSlotY}, {side, side});
     b.Picture(slot, "circle", Palette::kWell);
     GameObject* silhouette = b.Object("shadow", slot, {0.5f, 0.5f}, {0, 0}, {side - 22, side - 22});
@@ -75,7 +76,8 @@ void Slot(UiBuilder& b, GameObject* card, const char* name, float x, float side,
 
 // The empty and the filled mark under a slot.
 void Marks(UiBuilder& b, GameObject* card, const char* name, float x, Node*& empty, Node*& done) {
-    GameObject* mark = b.Object(name, card, {0.5f, 0.5f}, {x + kSlot / 2 - 14, kSlotY - kSlot / 2 + 14}, {40, 40});
+    GameObject* mark =
+        b.Object(name, card, {0.5f, 0.5f}, {x + kSlot / 2 - 14, kSlotY - kSlot / 2 + 14}, {40, 40});
     GameObject* ring = b.Object("empty", mark, {0.5f, 0.5f}, {0, 0}, {34, 34});
     b.Picture(ring, "circle", Palette::kDisabled);
     empty = AsNode(ring);
@@ -85,11 +87,12 @@ void Marks(UiBuilder& b, GameObject* card, const char* name, float x, Node*& emp
 }
 
 // A face over the row's button, with its own caption: it hides the button's own.
-Node* ButtonCover(UiBuilder& b, GameObject* button, const char* name, Color face, const std::string& caption) {
+Node* ButtonCover(UiBuilder& b, GameObject* button, const char* name, Color face,
+                  const std::string& caption) {
     GameObject* cover = b.Object(name, button, {0.5f, 0.5f}, {0, 0}, kRowButton);
     b.Picture(cover, UiBuilder::RoundedSprite(face));
-    b.Words(b.Object("text", cover, {0.5f, 0.5f}, {0, 0}, {kRowButton.x - 20, kRowButton.y - 8}), caption, 26, true,
-            Palette::kButtonText);
+    b.Words(b.Object("text", cover, {0.5f, 0.5f}, {0, 0}, {kRowButton.x - 20, kRowButton.y - 8}), caption, 26,
+            true, Palette::kButtonText);
     return AsNode(cover);
 }
 
@@ -115,20 +118,24 @@ GameObject* BuildRow(Engine::Scene& scene, GameObject* parent) {
     Slot(b, card, "slot.2", kSecond, kSlot, item->animal2ShadowImage, item->animal2Image);
     Marks(b, card, "mark.1", kFirst, item->check1, item->check1Done);
     Marks(b, card, "mark.2", kSecond, item->check2, item->check2Done);
-    b.Words(b.Object("arrow", card, {0.5f, 0.5f}, {-35, kSlotY}, {36, 60}), "\u2192", 36, true, Palette::kSubtleText);
+    b.Words(b.Object("arrow", card, {0.5f, 0.5f}, {-35, kSlotY}, {36, 60}), "\u2192", 36, true,
+            Palette::kSubtleText);
     Slot(b, card, "grown", 46, 124, item->mergedAnimalImageShadow, item->mergedAnimalImage);
     item->mergedAnimalImageShadow->gameObject()->GetComponent<Engine::Image>()->color = Color::white();
 
     GameObject* action = b.Object("merge.button", card, {0.5f, 0.5f}, {213, kSlotY}, kRowButton);
     item->mergeButton = b.TextButton(action, Strings::Get("BOOK_MERGE"), 28, Palette::kMain);
-    item->mergeNotAvailable = ButtonCover(b, action, "not.available", Palette::kDisabled, Strings::Get("BOOK_MERGE"));
-    item->merge1 = ButtonCover(b, action, "merge.1", Palette::kSecondaryButton, Strings::Get("BOOK_ONE_MORE"));
+    item->mergeNotAvailable =
+        ButtonCover(b, action, "not.available", Palette::kDisabled, Strings::Get("BOOK_MERGE"));
+    item->merge1 =
+        ButtonCover(b, action, "merge.1", Palette::kSecondaryButton, Strings::Get("BOOK_ONE_MORE"));
     item->mergeButton->pointerClick.Add([item] { item->OnMergeButtonClicked(); });
     return row;
 }
 
 // One tab: its rarity's colour, pale until chosen.
-Button* Tab(UiBuilder& b, GameObject* row, const char* name, float x, Color color, const char* key, Node*& selected) {
+Button* Tab(UiBuilder& b, GameObject* row, const char* name, float x, Color color, const char* key,
+            Node*& selected) {
     constexpr Vector2 kSize{204, 84};
     GameObject* tab = b.Object(name, row, {0.5f, 0.5f}, {x, 0}, kSize);
     b.Picture(tab, UiBuilder::RoundedSprite(color), Color(1, 1, 1, 0.4f), true);
@@ -142,10 +149,11 @@ Button* Tab(UiBuilder& b, GameObject* row, const char* name, float x, Color colo
     return b.PressButton(tab, 0.94f);
 }
 
-ParticleEffect* Effect(UiBuilder& b, GameObject* parent, const char* name, const char* sprite, int count, float size,
-                       Vector2 speed, float lifetime) {
+ParticleEffect* Effect(UiBuilder& b, GameObject* parent, const char* name, const char* sprite, int count,
+                       float size, Vector2 speed, float lifetime) {
     GameObject* object = b.Object(name, parent, {0.5f, 0.5f}, {0, 80}, {10, 10});
-    Engine::ParticleSystem* particles = b.Burst(object, Engine::Sprites::Get(sprite), count, size, speed, lifetime);
+    Engine::ParticleSystem* particles =
+        b.Burst(object, Engine::Sprites::Get(sprite), count, size, speed, lifetime);
     particles->gravity = {0, -300, 0};
     object->SetActive(false);
     return object->AddComponent<ParticleEffect>();
@@ -168,8 +176,8 @@ Screens::PopupMergeInBook* BuildMergePopup(UiBuilder& b, GameObject* book) {
 
     GameObject* title = b.Stretched("title.group", panel);
     TitleStrip(b, title, kPopupSize.x, "MERGE", kPopupSize.x - 80);
-    b.Words(b.Object("info", title, {0.5f, 1}, {0, -150}, {kPopupSize.x - 80, 90}), Strings::Get("BOOK_MERGE_INFO"),
-            32, false, Palette::kText);
+    b.Words(b.Object("info", title, {0.5f, 1}, {0, -150}, {kPopupSize.x - 80, 90}),
+            Strings::Get("BOOK_MERGE_INFO"), 32, false, Palette::kText);
     GameObject* cost = b.Object("cost", title, {0.5f, 0.5f}, {0, -125}, {360, 60});
     b.Picture(b.Object("coin", cost, {0.5f, 0.5f}, {-150, 0}, {52, 52}), "emoji:1FA99");
     b.Words(b.Object("coins", cost, {0.5f, 0.5f}, {-60, 0}, {110, 60}),
@@ -214,8 +222,8 @@ Screens::PopupCollectAnimal* BuildCollectPopup(UiBuilder& b, GameObject* book) {
     GameObject* animal = b.Object("animal", panel, {0.5f, 0.5f}, {0, 150}, {220, 220});
     b.Picture(animal, "emoji:1F423");
     popup->animalImage = AsNode(animal);
-    b.Words(b.Object("info", panel, {0.5f, 0.5f}, {0, -40}, {kSize.x - 80, 100}), Strings::Get("BOOK_COLLECT_INFO"),
-            32, false, Palette::kText);
+    b.Words(b.Object("info", panel, {0.5f, 0.5f}, {0, -40}, {kSize.x - 80, 100}),
+            Strings::Get("BOOK_COLLECT_INFO"), 32, false, Palette::kText);
 
     Button* grow = b.TextButton(b.Object("button.growanother", panel, {0.5f, 0}, {0, 196}, {440, 110}),
                                 Strings::Get("GROW_ANOTHER"), 36, Palette::kMain);
@@ -233,7 +241,8 @@ Screens::PopupCollectAnimal* BuildCollectPopup(UiBuilder& b, GameObject* book) {
 }  // namespace
 
 AnimalBookPopup* BuildAnimalBook(UiBuilder& b, GameObject* canvas) {
-    if (!Engine::Prefabs::Has(AnimalBookPopup::kRowPrefab)) Engine::Prefabs::Register(AnimalBookPopup::kRowPrefab, BuildRow);
+    if (!Engine::Prefabs::Has(AnimalBookPopup::kRowPrefab))
+        Engine::Prefabs::Register(AnimalBookPopup::kRowPrefab, BuildRow);
 
     GameObject* root = b.Stretched("popup.animals.book", canvas);
     auto* sorting = root->AddComponent<Engine::Canvas>();
@@ -248,7 +257,8 @@ AnimalBookPopup* BuildAnimalBook(UiBuilder& b, GameObject* canvas) {
     GameObject* content = b.Stretched("content", main);
 
     GameObject* tabs = b.Object("buttons", content, {0.5f, 1}, {0, -150}, {kBookSize.x, 84});
-    book->normalButton = Tab(b, tabs, "button.normal", -216, Palette::kNormal, "RARITY_NORMAL", book->normalSelected);
+    book->normalButton =
+        Tab(b, tabs, "button.normal", -216, Palette::kNormal, "RARITY_NORMAL", book->normalSelected);
     book->rareButton = Tab(b, tabs, "button.rare", 0, Palette::kRare, "RARITY_RARE", book->rareSelected);
     book->legendButton =
         Tab(b, tabs, "button.legend", 216, Palette::kLegendary, "RARITY_LEGENDARY", book->legendSelected);

@@ -29,7 +29,8 @@ void PopupCollectAnimal::Show() {
 
 void PopupCollectAnimal::OnGrowAnotherButtonClicked() {
     AnalyticsController::SendUiInteractionEvent(
-        "click", "button.growanother", "ui.canvas/popup.animals.book/popup.collect.animal/panel/button.growanother");
+        "click", "button.growanother",
+        "ui.canvas/popup.animals.book/popup.collect.animal/panel/button.growanother");
     Events::OnPlaySound(SoundType::ButtonClicked);
     Deactivate();
     if (!formulaData) return;
@@ -48,11 +49,12 @@ void PopupCollectAnimal::GetNowButtonClicked() {
         return;
     }
     if (!ShowAdManager::OfferRewardedVideo()) return;
-    Progression::RewardedVideoEvent(Progression::AdAction::Show, ShowAdManager::RewardedNetwork(), kPlacement);
+    Progression::RewardedVideoEvent(Progression::AdAction::Show, ShowAdManager::RewardedNetwork(),
+                                    kPlacement);
     ShowAdManager::ShowRewardedVideo(kPlacement, [this, name, alive = Handle()](bool success) {
         if (!success || !alive.Alive()) return;
-        Progression::RewardedVideoEvent(Progression::AdAction::RewardReceived, ShowAdManager::RewardedNetwork(),
-                                        kPlacement);
+        Progression::RewardedVideoEvent(Progression::AdAction::RewardReceived,
+                                        ShowAdManager::RewardedNetwork(), kPlacement);
         AnalyticsController::SendRewardVideoCollectAnimalEvent(kPlacement, name);
         Collect(name);
     });

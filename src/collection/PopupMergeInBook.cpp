@@ -51,7 +51,8 @@ std::vector<size_t> PopupMergeInBook::MergeInList(std::vector<std::string>& list
     const size_t wanted = videoCopy ? 1 : 2;
     for (size_t i = 0; i < list.size() && changed.size() < wanted; ++i) {
         if (list[i] != name) continue;
-        list[i] = changed.empty() ? name + std::string(Entities::RoomContent::kMergedSuffix) : std::string(kEmptySlot);
+        list[i] = changed.empty() ? name + std::string(Entities::RoomContent::kMergedSuffix)
+                                  : std::string(kEmptySlot);
         changed.push_back(i);
     }
     return changed;
@@ -88,8 +89,8 @@ void PopupMergeInBook::Show() {
 }
 
 void PopupMergeInBook::OnMergeButtonClicked() {
-    AnalyticsController::SendUiInteractionEvent("click", "button.merge",
-                                                "ui.canvas/popup.animals.book/popup.merge.animal/panel/button.merge");
+    AnalyticsController::SendUiInteractionEvent(
+        "click", "button.merge", "ui.canvas/popup.animals.book/popup.merge.animal/panel/button.merge");
     const char* missing = DataManager::Coin() < kCoinCost         ? "NOT_ENOUGH_GOLD"
                           : EnergyManager::Energy() < kEnergyCost ? "NOT_ENOUGH_ENERGY"
                                                                   : nullptr;
@@ -121,7 +122,8 @@ void PopupMergeInBook::OnMergeButtonClicked() {
     RewriteGarden(slots);
 
     Engine::Prefs::SetInt(PrefKeys::BookMerged(animalName), 1);
-    ProgressionAnalytics::Progression(ProgressionAnalytics::Status::Complete, "merge_animal_book_" + Lower(animalName));
+    ProgressionAnalytics::Progression(ProgressionAnalytics::Status::Complete,
+                                      "merge_animal_book_" + Lower(animalName));
     Events::OnReloadAnimalBook();
 }
 
@@ -135,7 +137,8 @@ void PopupMergeInBook::SwapModel() {
                   Engine::Ref<Engine::GameObject> merged = PlaceModel(data->mergedAnimation, grown);
                   ScaleModel(merged.Get(), {0, 0, 0});
                   if (effectExplosion) effectExplosion->Play();
-                  Sequence({Value(kSwapTime, 0, 1, [merged, grown](float t) { ScaleModel(merged.Get(), grown * t); })
+                  Sequence({Value(kSwapTime, 0, 1,
+                                  [merged, grown](float t) { ScaleModel(merged.Get(), grown * t); })
                                 .SetEase(Engine::Ease::OutBack),
                             Complete([this] {
                                 Events::OnPlaySound(SoundType::MergeBookComplete);
@@ -155,7 +158,8 @@ void PopupMergeInBook::RewriteGarden(const std::vector<size_t>& slots) {
             // No animal stands there (its template failed): its outfit file goes all the same.
             Data::OutfitData::Save(static_cast<int>(slot), {});
         }
-        if (k == 0 && view) view->MakeAnimal(slot, animalName + std::string(Entities::RoomContent::kMergedSuffix));
+        if (k == 0 && view)
+            view->MakeAnimal(slot, animalName + std::string(Entities::RoomContent::kMergedSuffix));
     }
 }
 

@@ -68,7 +68,17 @@ TEST_F(AnimalBookTest, RowShowsTheCopiesMadeAndTheFittingAction) {
         {"once plus a video copy", {"Puppy", "Manx kitty"}, 1, 0, 2, true, true, false, true, false, false},
         // The grown form in the garden is no copy.
         {"grown only", {"Manx kitty merged"}, 0, 0, 0, false, false, false, true, true, false},
-        {"merged, one copy left", {"Manx kitty merged", "Manx kitty"}, 0, 1, 1, true, true, true, false, false, true},
+        {"merged, one copy left",
+         {"Manx kitty merged", "Manx kitty"},
+         0,
+         1,
+         1,
+         true,
+         true,
+         true,
+         false,
+         false,
+         true},
     };
     for (const Case& c : cases) {
         Refill(c.garden, c.videoCopy, c.merged);
@@ -121,7 +131,8 @@ TEST_F(AnimalBookTest, NotEnoughCoinsComesBeforeNotEnoughEnergyAndNothingIsSpent
         Click(kKittenRow + "merge.button");
         Click(kMerge + "/panel/button.merge");
         ASSERT_TRUE(Shown(kMerge + "/panel/not.enough")) << c.coins;
-        EXPECT_EQ(scene->Find(kMerge + "/panel/not.enough")->GetComponent<Engine::Label>()->text, Strings::Get(c.key));
+        EXPECT_EQ(scene->Find(kMerge + "/panel/not.enough")->GetComponent<Engine::Label>()->text,
+                  Strings::Get(c.key));
         EXPECT_EQ(DataManager::Coin(), c.coins);
         EXPECT_EQ(EnergyManager::Energy(), c.energy);
         EXPECT_EQ(DataManager::mergedAnimals, (std::vector<std::string>{kKitten, "Puppy", kKitten}));
@@ -231,7 +242,7 @@ TEST_F(AnimalBookTest, ARecordOfAnUnknownFormulaIsLeftOutWithALogLine) {
 TEST_F(AnimalBookTest, EveryFormulaHasItsRecord) {
     Managers::LevelManager::Initialize();
     const auto records = Engine::Assets::LoadAll<Data::AnimalBookItemData>(Data::AnimalBookItemData::kFolder,
-                                                                          &Data::AnimalBookItemData::Parse);
+                                                                           &Data::AnimalBookItemData::Parse);
     std::set<std::string> names;
     for (const Data::AnimalBookItemData& record : records) {
         EXPECT_TRUE(names.insert(record.animalName).second) << record.animalName;
