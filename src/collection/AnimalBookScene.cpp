@@ -121,6 +121,7 @@ GameObject* BuildRow(Engine::Scene& scene, GameObject* parent) {
     b.Words(b.Object("arrow", card, {0.5f, 0.5f}, {-35, kSlotY}, {36, 60}), "\u2192", 36, true,
             Palette::kSubtleText);
     Slot(b, card, "grown", 46, 124, item->mergedAnimalImageShadow, item->mergedAnimalImage);
+    // The grown form's silhouette is a flat picture of its own, drawn untinted.
     item->mergedAnimalImageShadow->gameObject()->GetComponent<Engine::Image>()->color = Color::white();
 
     GameObject* action = b.Object("merge.button", card, {0.5f, 0.5f}, {213, kSlotY}, kRowButton);

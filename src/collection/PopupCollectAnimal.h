@@ -18,6 +18,7 @@ public:
     std::string animalName;
     // Set with the scene.
     Node* animalImage = nullptr;
+    // The formula of animalName, found when the popup shows; null when there is none.
     Data::FormulaData* formulaData = nullptr;
 
     void Show();
