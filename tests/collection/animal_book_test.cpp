@@ -203,6 +203,8 @@ TEST_F(AnimalBookTest, GrowAnotherSendsThePlayerToTheLaboratoryWithTheAnimalsFor
     EXPECT_EQ(Managers::StatesManager::currentState, State::Creator);
     ASSERT_NE(Managers::LevelManager::selectedFormulaData, nullptr);
     EXPECT_EQ(Managers::LevelManager::selectedFormulaData->name, kKitten);
+    // The laboratory kept the choice and took the note back.
+    EXPECT_EQ(Engine::Prefs::GetInt("collect_show_prev", -1), 0);
     EXPECT_FALSE(Shown(kBook));
 }
 
