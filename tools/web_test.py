@@ -8,9 +8,10 @@
    runner names each tap, hold and drag on the console, and this driver sends it to the page as
    a touch (DevTools protocol), so the game receives it as a phone would. The page's console
    ends with "TAVORIN EXIT <status>".
-3. Each browser screenshot is compared with the desktop's of the same name.
-4. The tab is closed; a new one opens the game again and a script checks that coins, level and
+3. The tab is closed; a new one opens the game again and a script checks that coins, level and
    garden are still there.
+4. Each browser screenshot is compared with the desktop's of the same name (the desktop plays
+   the same two scripts).
 5. Prints the download size (gzip -9) and the time from opening the page to the laboratory.
 
 Exits 0 when all held, 1 otherwise, 77 when there is no browser build (the test is skipped).
@@ -195,7 +196,11 @@ def play(tab, url, console_log, timeout):
 def read_folder(tab, folder, into):
     """Copies the PNG files of a folder of the page's file system out."""
     os.makedirs(into, exist_ok=True)
-    names = tab.evaluate(f"FS.analyzePath({json.dumps(folder)}).exists ? FS.readdir({json.dumps(folder)}) : []")
+    try:
+        names = tab.evaluate(f"FS.analyzePath({json.dumps(folder)}).exists ? FS.readdir({json.dumps(folder)}) : []")
+    except RuntimeError as error:  # the page never got as far as its file system
+        log(f"no screenshots from the page: {error}")
+        return []
     for name in names:
         if not name.endswith(".png"):
             continue
@@ -222,14 +227,16 @@ def difference(a_path, b_path):
 
 
 def desktop_round(binary, work):
+    """The demo round and then the reload check on the desktop, for their screenshots."""
     data = os.path.join(work, "desktop", "data")
     shots = os.path.join(work, "desktop", "shots")
     os.makedirs(data)
-    args = [binary, "--headless", "--data-dir", data, "--script", os.path.join(ROOT, DEMO), "--screenshots", shots]
-    for key, value in OPTIONS.items():
-        args += ["--" + key] + ([value] if value else [])
     with open(os.path.join(work, "desktop", "log.txt"), "w") as out:
-        subprocess.run(args, check=True, stdout=out, stderr=subprocess.STDOUT)
+        for script in (DEMO, RELOAD):
+            args = [binary, "--headless", "--data-dir", data, "--script", os.path.join(ROOT, script), "--screenshots", shots]
+            for key, value in OPTIONS.items():
+                args += ["--" + key] + ([value] if value else [])
+            subprocess.run(args, check=True, stdout=out, stderr=subprocess.STDOUT)
     return shots
 
 
@@ -283,16 +290,7 @@ def main():
         if status != 0:
             failures.append(f"the demo round in the page ended with {status} (see {console})")
         browser_shots = os.path.join(args.work, "browser", "shots")
-        names = read_folder(tab, "/shots", browser_shots) if status is not None else []
-        for name in sorted(os.listdir(desktop_shots)):
-            if name not in names:
-                failures.append(f"{name}: no browser screenshot")
-                continue
-            share = difference(os.path.join(desktop_shots, name), os.path.join(browser_shots, name))
-            verdict = "size differs" if share is None else f"{100 * share:.2f}% of pixels differ"
-            log(f"{name}: {verdict}")
-            if share is None or share > MAX_DIFFERING:
-                failures.append(f"{name}: {verdict} from the desktop's")
+        read_folder(tab, "/shots", browser_shots)
         # Saves are in durable storage within a second of their commit.
         time.sleep(1.0)
         tab.close()
@@ -309,6 +307,16 @@ def main():
         browser.close()
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
+
+    for name in sorted(os.listdir(desktop_shots)):
+        if not os.path.exists(os.path.join(browser_shots, name)):
+            failures.append(f"{name}: no browser screenshot")
+            continue
+        share = difference(os.path.join(desktop_shots, name), os.path.join(browser_shots, name))
+        verdict = "size differs" if share is None else f"{100 * share:.2f}% of pixels differ"
+        log(f"{name}: {verdict}")
+        if share is None or share > MAX_DIFFERING:
+            failures.append(f"{name}: {verdict} from the desktop's")
 
     log(f"download (gzip -9 of the page, index.js, index.wasm, index.data): {download_size(args.site) / 1e6:.2f} MB")
     if to_lab is not None:
