@@ -104,6 +104,9 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildMiniGameScene(context);    // mini-game board and its screen
     // The tutorial and the development tools add their builders here.
 
+    // Once every screen is built: every "button.settings" of any screen opens the settings popup.
+    BindSettingsButtons(context);
+
     // Last: start-up runs as soon as the manager is added, with every reference in place.
     scene.CreateObject("application")->AddComponent<Managers::ApplicationManager>(std::move(context.app));
 }
