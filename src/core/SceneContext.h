@@ -19,7 +19,9 @@ class GameObject;
 namespace Tavorin {
 
 class Node;
-
+namespace Managers {
+class MergeManager;
+}
 struct SceneContext {
     Engine::Scene& scene;
 
@@ -37,6 +39,8 @@ struct SceneContext {
 
     // The rate popup (collection); the room opens it.
     Node* ratePopup = nullptr;
+    // The merge stage (merge); the development cheats play it.
+    Managers::MergeManager* mergeManager = nullptr;
 
     // The references of ApplicationManager, completed by the builders.
     Managers::ApplicationManager::Refs app{};
