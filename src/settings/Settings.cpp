@@ -10,7 +10,6 @@
 #include "src/ads/AnalyticsServices.h"
 #include "src/ads/LiveOpsConfig.h"
 #include "src/ads/ShowAdManager.h"
-#include "src/core/ApplicationManager.h"
 #include "src/core/Button.h"
 #include "src/progress/DataManager.h"
 
@@ -65,10 +64,6 @@ std::string Settings::ConsentMessage(const std::optional<Engine::AdError>& error
     }
 }
 
-Managers::AdManager* Settings::Ads() {
-    return Managers::ApplicationManager::instance ? Managers::ApplicationManager::instance->adManager : nullptr;
-}
-
 void Settings::Awake() {
     instance = this;
 }
@@ -108,7 +103,6 @@ void Settings::OnRemoveAdsButtonClicked() {
     removeAdNode->StopTween("remove_ads_close", false);
     removeAdNode->SetScale(1);
     removeAdNode->Activate();
-    Managers::AdManager* adManager = Ads();
     const int watched = adManager ? adManager->WatchTime() : 0;
     ShowWatched(watched);
     if (watchButton) watchButton->SetInteractions(watched < kVideosForPeriod);
@@ -133,7 +127,6 @@ void Settings::OnReceivedReward() {
 }
 
 void Settings::OnHidden(const std::string&) {
-    Managers::AdManager* adManager = Ads();
     if (!isRewarded || !adManager) return;
     // A later video closed early must not count on this one's reward.
     isRewarded = false;

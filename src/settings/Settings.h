@@ -40,6 +40,8 @@ public:
     // Set with the scene.
     Engine::GameObject* privacyButton = nullptr;
     Text* subtitleText = nullptr;
+    // The pacing that holds the ad-free period (set once the ads subsystem is built).
+    Managers::AdManager* adManager = nullptr;
     // The ad-free offer: its panel, the video button and one marker per watched video.
     Node* removeAdNode = nullptr;
     Button* watchButton = nullptr;
@@ -71,8 +73,6 @@ public:
     void OnHidden(const std::string& result);
 
 private:
-    // The pacing that holds the ad-free period, through the application manager.
-    static Managers::AdManager* Ads();
     void ShowWatched(int count);
 };
 

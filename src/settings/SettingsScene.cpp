@@ -139,6 +139,7 @@ void BuildSettingsScene(SceneContext& context) {
 }
 
 void BindSettingsButtons(SceneContext& context) {
+    if (Screens::Settings::instance) Screens::Settings::instance->adManager = context.app.adManager;
     const int bound = Screens::Settings::OpenFromEverySettingsButton(context.scene);
     Engine::Log::Info("Settings: ", bound, " settings buttons open the popup");
 }

@@ -17,7 +17,8 @@ namespace Tavorin {
 struct SceneContext;
 
 void BuildSettingsScene(SceneContext& context);
-// Makes every settings button of the scene open the settings popup.
+// Makes every settings button of the scene open the settings popup, and hands the popup the ad
+// pacing its offer pays into.
 void BindSettingsButtons(SceneContext& context);
 
 }  // namespace Tavorin
