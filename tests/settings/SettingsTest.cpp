@@ -11,7 +11,10 @@
 #include "src/ads/AdManager.h"
 #include "src/core/Button.h"
 #include "src/core/UiBuilder.h"
+#include "engine/audio/AudioSource.h"
 #include "src/settings/Settings.h"
+#include "src/settings/SoundLibrary.h"
+#include "src/settings/Sounds.h"
 #include "src/settings/SettingsScene.h"
 #include "src/settings/Tonggle.h"
 #include "support/BuilderContext.h"
@@ -126,6 +129,24 @@ TEST_F(SettingsTest, AToggleSwitchesOnTouchDownAndSlidingAwayKeepsIt) {
     EXPECT_FALSE(Managers::SoundsManager::IsSoundEnable());
     EXPECT_TRUE(Managers::SoundsManager::IsMusicEnable());
     EXPECT_EQ(musicChanges, 2);
+}
+
+TEST_F(SettingsTest, TheMusicToggleInTheRoomStopsItsMusicAndRestartsItFromTheStart) {
+    context.app.sounds->Subscribe();
+    SoundLibrary::WaitForBackgroundBuild();
+    RunFrames(1);  // the clips are in
+    Managers::StatesManager::ChangeState(State::Room);
+    RunSeconds(2);
+    Engine::AudioSource* music = context.app.sounds->musicRoom;
+    ASSERT_TRUE(music->IsPlaying());
+    Open();
+    Tap(std::string(kPanel) + "music");
+    EXPECT_FALSE(music->IsPlaying());
+    RunSeconds(1);
+    Finger(PointerPhase::Down, At(std::string(kPanel) + "music"));
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_LT(music->time(), 0.1f);
+    Finger(PointerPhase::Up, At(std::string(kPanel) + "music"));
 }
 
 TEST_F(SettingsTest, EverySettingsButtonOpensThePopupAndItsCloseButtonHidesIt) {
