@@ -249,8 +249,10 @@ bool Platform::Init(const PlatformOptions& options) {
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(s.renderer, &info) == 0 && info.num_texture_formats > 0)
-        s.textureFormat = info.texture_formats[0];
+    if (SDL_GetRendererInfo(s.renderer, &info) == 0) {
+        Log::Info("Platform: drawing with SDL's ", info.name ? info.name : "unnamed", " renderer");
+        if (info.num_texture_formats > 0) s.textureFormat = info.texture_formats[0];
+    }
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
     s.initialized = true;
     Texture::TakeReleased();  // uploads of earlier runs are gone with their renderer
