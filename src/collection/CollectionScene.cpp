@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "src/collection/DailyRewardScene.h"
+#include "src/collection/PopupDailyReward.h"
 #include "src/collection/RatePopup.h"
 #include "src/collection/RateStar.h"
 #include "src/core/Button.h"
@@ -66,6 +68,7 @@ Screens::RatePopup* BuildRatePopup(UiBuilder& b, GameObject* canvas) {
 void BuildCollectionScene(SceneContext& context) {
     UiBuilder b{context.scene};
     context.ratePopup = BuildRatePopup(b, context.topCanvas);
+    context.popupDaily = BuildDailyRewardPopup(b, context.uiCanvas);
 }
 
 }  // namespace Tavorin

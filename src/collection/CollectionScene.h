@@ -3,7 +3,8 @@
 
 namespace Tavorin {
 
-// The collection's popups on the top canvas: the rate popup (the room opens it).
+// The collection's popups, which the room opens: the rate popup on the top canvas, the daily-reward
+// popup on the screens' canvas.
 void BuildCollectionScene(SceneContext& context);
 
 }  // namespace Tavorin

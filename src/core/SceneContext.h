@@ -35,8 +35,9 @@ struct SceneContext {
     // "ui.top": popups and overlays drawn above every screen.
     Engine::GameObject* topCanvas = nullptr;
 
-    // The rate popup (collection); the room opens it.
+    // The rate and daily-reward popups (collection); the room opens them.
     Node* ratePopup = nullptr;
+    Node* popupDaily = nullptr;
 
     // The references of ApplicationManager, completed by the builders.
     Managers::ApplicationManager::Refs app{};

@@ -1,6 +1,5 @@
 #include "src/room/Room.h"
 
-#include <charconv>
 #include <tuple>
 #include <vector>
 
@@ -16,8 +15,10 @@
 #include "src/ads/AnalyticsServices.h"
 #include "src/ads/LiveOpsConfig.h"
 #include "src/ads/ShowAdManager.h"
+#include "src/collection/DailyRewardButton.h"
 #include "src/core/ApplicationManager.h"
 #include "src/core/Button.h"
+#include "src/core/CalendarDate.h"
 #include "src/core/Events.h"
 #include "src/core/StatesManager.h"
 #include "src/lab/FormulaData.h"
@@ -50,39 +51,6 @@ constexpr int kAllDailyTaken = 7;
 constexpr float kRefillOpenTime = 0.3f;
 constexpr float kRefillOpenScale = 0.3f;
 constexpr float kRefillCloseTime = 0.5f;
-
-struct Date {
-    int year = 0, month = 0, day = 0;
-    auto operator<=>(const Date&) const = default;
-};
-
-Date Today() {
-    const Engine::CivilTime now = Engine::Clock::ToCivil(Engine::Clock::LocalNow());
-    return {now.year, now.month, now.day};
-}
-
-std::string DateText(Date d) {
-    return std::to_string(d.day) + "/" + std::to_string(d.month) + "/" + std::to_string(d.year);
-}
-
-// "day/month/year"; false for anything else.
-bool ParseDate(std::string_view text, Date& out) {
-    int parts[3];
-    const char* p = text.data();
-    const char* end = text.data() + text.size();
-    for (int i = 0; i < 3; ++i) {
-        auto [next, ec] = std::from_chars(p, end, parts[i]);
-        if (ec != std::errc() || next == p) return false;
-        p = next;
-        if (i < 2) {
-            if (p == end || *p != '/') return false;
-            ++p;
-        }
-    }
-    if (p != end) return false;
-    out = {parts[2], parts[1], parts[0]};
-    return out.month >= 1 && out.month <= 12 && out.day >= 1 && out.day <= 31;
-}
 
 void ClickSound() {
     Events::OnPlaySound(SoundType::ButtonClicked);
@@ -170,22 +138,25 @@ void Room::OnLeaveRoom() {
 }
 
 void Room::DailyCheck() {
-    const Date today = Today();
+    using Elements::DailyRewardButton;
+    // The calendar's own clock, so that the popup never opens on a day its buttons do not see.
+    const CalendarDate today = DailyRewardButton::Today();
     if (!Engine::Prefs::HasKey(kDayOpenApp)) {
-        Engine::Prefs::SetString(kDayOpenApp, DateText(today));
+        Engine::Prefs::SetString(kDayOpenApp, today.Text());
         Engine::Prefs::Save();
         return;
     }
     // Whole dates: a stored day later than today changes nothing, a damaged one counts as earlier.
-    Date stored;
-    if (ParseDate(Engine::Prefs::GetString(kDayOpenApp), stored)) {
+    CalendarDate stored;
+    if (CalendarDate::Parse(Engine::Prefs::GetString(kDayOpenApp), stored)) {
         if (stored >= today) return;
     } else {
         Engine::Log::Warning(kDayOpenApp, " holds no date; counting it as an earlier day");
     }
-    Engine::Prefs::SetString(kDayOpenApp, DateText(today));
+    Engine::Prefs::SetString(kDayOpenApp, today.Text());
     Engine::Prefs::Save();
-    Show(popupDaily, true);
+    // Nothing to take (the calendar complete, or today's day already taken): nothing to show.
+    if (DailyRewardButton::CanTakeDay()) Show(popupDaily, true);
 }
 
 int64_t Room::NextRateLevel(int64_t shown) {
@@ -206,12 +177,27 @@ void Room::RateCheck() {
     Engine::Log::Info("nextShowRateLevel: ", next);
     if (next == LevelManager::GetCurrentLevel()) {
         Engine::Prefs::SetInt(kShowRate, shown + 1);
-        Show(ratePopup, true);
+        OpenRatePopup();
     }
     const Data::FormulaData* formula = LevelManager::GetCurrentFormulaData();
     if (StatesManager::previousState == State::Finish && formula &&
         formula->formulaType == Data::FormulaType::Legendary && Engine::Prefs::GetInt(kShowRateLegend, 0) != 1) {
         Engine::Prefs::SetInt(kShowRateLegend, 1);
+        OpenRatePopup();
+    }
+}
+
+void Room::OpenRatePopup() {
+    // One popup at a time: the rating waits for the daily reward to be closed.
+    if (IsShown(popupDaily))
+        rateWaiting_ = true;
+    else
+        Show(ratePopup, true);
+}
+
+void Room::Update() {
+    if (rateWaiting_ && !IsShown(popupDaily)) {
+        rateWaiting_ = false;
         Show(ratePopup, true);
     }
 }

@@ -76,6 +76,7 @@ public:
     Engine::SkeletalAnimation* dailyButtonAnim = nullptr;
 
     void Subscribe() override;
+    void Update() override;
     void OnDestroy() override;
 
     void OnGrowButtonClicked();
@@ -110,6 +111,7 @@ private:
     void OnEnergyChange();
     void DailyCheck();
     void RateCheck();
+    void OpenRatePopup();
     void FeedTutorialCheck();
     void LegendOfferCheck();
     void ResetCutAnimations();
@@ -123,6 +125,7 @@ private:
     void RefillEnergy();
 
     bool subscribed_ = false;
+    bool rateWaiting_ = false;
 };
 
 }  // namespace Tavorin::Screens

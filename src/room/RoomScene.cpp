@@ -1,12 +1,15 @@
 #include "src/room/RoomScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/ClipAnimation.h"
+#include "engine/anim/SkeletalAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "src/collection/PopupDailyReward.h"
 #include "src/core/Button.h"
 #include "src/core/SceneContext.h"
 #include "src/core/Palette.h"
@@ -43,6 +46,19 @@ constexpr float kFirstRowY = -184;
 constexpr float kRowStep = 150;
 constexpr float kFoodButton = 112;
 constexpr float kFoodRow = 132;
+
+constexpr const char* kDailyButtonSkeleton = "daily_button";
+constexpr const char* kDailyButtonClip = "twinkle";
+
+void RegisterDailyButtonSkeleton() {
+    if (Engine::SkeletonData::Find(kDailyButtonSkeleton)) return;
+    Engine::SkeletonData::Register(kDailyButtonSkeleton,
+                                   {{kDailyButtonClip, 1.4f, [](Engine::SkeletonPose& pose, float t) {
+                                         const float wave = std::sin(t * 2 * Engine::kPi);
+                                         pose.Scale("sparkle", 0.8f + 0.25f * wave);
+                                         pose.Rotate("sparkle", {0, 0, 25 * wave});
+                                     }}});
+}
 
 struct RoomBuilder {
     UiBuilder& kit;
@@ -165,6 +181,16 @@ struct RoomBuilder {
         notifi->alertAnim = wiggle;
         notifi->animated = calendar->AddComponent<Node>();
         daily->pointerClick.Add([notifi] { notifi->OnClicked(); });
+        daily->pointerClick.Add([r = room] { Show(r->popupDaily, true); });
+        // A sparkle at its corner twinkles until the whole calendar is taken.
+        GameObject* sparkle = kit.Object("sparkle", daily->gameObject(), {0, 1}, {14, -14}, {40, 40});
+        kit.Picture(sparkle, "emoji:2728");
+        RegisterDailyButtonSkeleton();
+        room->dailyButtonAnim = daily->gameObject()->AddComponent<Engine::SkeletalAnimation>();
+        room->dailyButtonAnim->SetSkeletonData(kDailyButtonSkeleton);
+        room->dailyButtonAnim->SetAnimation(0, kDailyButtonClip, true);
+        if (auto* popup = dynamic_cast<Screens::PopupDailyReward*>(room->popupDaily))
+            popup->dailyButtonAnim = room->dailyButtonAnim;
         Bind(IconButton("button.settings", {1, 1}, {-kColumnX, kFirstRowY - kRowStep}, "emoji:2699-FE0F", "SETTINGS"),
              &Screens::Room::OnSettingButtonClicked);
         // The day-night switch comes with the night; until then it only answers the touch.
@@ -379,6 +405,7 @@ void BuildRoomScene(SceneContext& context) {
     b.room = b.root->AddComponent<Screens::Room>();
     b.room->roomView = view;
     b.room->ratePopup = context.ratePopup;
+    b.room->popupDaily = context.popupDaily;
     b.panel = kit.Stretched("panel", b.root);
     b.room->contentPanel = b.panel->AddComponent<Node>();
     b.BottomRow();
