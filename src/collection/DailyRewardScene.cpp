@@ -44,7 +44,7 @@ float Wave(float t) {
     return std::sin(t * 2 * Engine::kPi);
 }
 
-// The day cards' clips: the taken ones rest, the due one bounces (day 2's gift wobbles), the later
+// The day cards' clips: the taken ones rest, the due one bounces (day 2's picture wobbles), the later
 // ones sway gently and the last day's prize twinkles.
 void RegisterSkeleton() {
     if (Engine::SkeletonData::Find(DailyRewardButton::kSkeleton)) return;
@@ -61,8 +61,8 @@ void RegisterSkeleton() {
           }},
          {DailyRewardButton::kGiftTodayClip, 1,
           [glowPulse](SkeletonPose& pose, float t) {
-              pose.Rotate("parts", {0, 0, 9 * Wave(2 * t)});
-              pose.Scale("parts", 1 + 0.06f * std::abs(Wave(t)));
+              pose.Rotate("picture.0", {0, 0, 9 * Wave(2 * t)});
+              pose.Scale("picture.0", 1 + 0.06f * std::abs(Wave(t)));
               glowPulse(pose, t);
           }},
          {DailyRewardButton::kLaterClip, 2.4f,
@@ -71,7 +71,7 @@ void RegisterSkeleton() {
           }},
          {DailyRewardButton::kGiftLaterClip, 2.4f,
           [](SkeletonPose& pose, float t) {
-              pose.Rotate("parts", {0, 0, 4 * Wave(t)});
+              pose.Rotate("picture.0", {0, 0, 4 * Wave(t)});
           }},
          {DailyRewardButton::kPrizeLaterClip, 1.6f, [](SkeletonPose& pose, float t) {
               pose.Scale("sparkle", 0.7f + 0.3f * std::abs(Wave(t / 2)));
@@ -128,8 +128,8 @@ DailyRewardButton* Card(UiBuilder& kit, GameObject* parent, int day, Vector2 pos
         Engine::Image* image = kit.Picture(picture, part.sprite);
         if (part.picture) *part.picture = image;
         if (part.badge) kit.Picture(kit.Object("badge", picture, {0, 0}, {4, 6}, {44, 44}), part.badge);
-        kit.Words(kit.Object("caption." + std::to_string(i), parts, {0.5f, 0}, {x, 10},
-                             {std::min(size.x, kPartStep) - 16, 44}, {0.5f, 0}),
+        kit.Words(kit.Object("caption." + std::to_string(i), parts, {0.5f, 0}, {x, 6},
+                             {std::min(size.x, kPartStep) - 16, 56}, {0.5f, 0}),
                   part.caption, 30, true, Palette::kText);
     }
 

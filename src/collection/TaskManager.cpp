@@ -21,6 +21,8 @@ void TaskManager::Load(std::vector<Data::TaskData> tasks) {
     formulaTaskDatas.clear();
     for (Data::TaskData& task : tasks) (task.isFormulaTask ? formulaTaskDatas : taskDatas).push_back(std::move(task));
     completedTask = Engine::Prefs::GetInt(PrefKeys::CompletedTaskNum);
+    // A damaged current task is reported as the game starts, not first when a screen asks.
+    if (Engine::Prefs::HasKey(PrefKeys::CurrentTaskId)) GetCurrentTaskData();
 }
 
 void TaskManager::SetCompletedTask(int value) {

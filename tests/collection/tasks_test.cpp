@@ -164,6 +164,15 @@ TEST_F(TasksTest, AStoredCurrentTaskOutsideTheListGivesNoCurrentTask) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
 }
 
+TEST_F(TasksTest, ADamagedCurrentTaskIsReportedOnceAtStartUp) {
+    TaskManager::ResetForTests();
+    TaskManager::SetCurrentTaskId(9);
+    TaskManager::Initialize();
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"current_task_id 9"})) << log.All();
+    EXPECT_EQ(TaskManager::GetCurrentTaskData(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+}
+
 TEST_F(TasksTest, AMalformedTaskFileIsSkippedWithItsPath) {
     Engine::Testing::TempFolder assets;
     assets.Write("Data/Tasks/a.json", R"({"taskId": "ok", "title": "T", "animalTaskDatas": [{}]})");
