@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "src/collection/DailyRewardScene.h"
+#include "src/collection/CollectionSceneParts.h"
 #include "src/collection/PopupDailyReward.h"
 #include "src/collection/RatePopup.h"
 #include "src/collection/RateStar.h"
+#include "src/collection/TasksPopup.h"
 #include "src/core/Button.h"
 #include "src/core/Strings.h"
 #include "src/core/UIShow.h"
@@ -69,6 +70,7 @@ void BuildCollectionScene(SceneContext& context) {
     UiBuilder b{context.scene};
     context.ratePopup = BuildRatePopup(b, context.topCanvas);
     context.popupDaily = BuildDailyRewardPopup(b, context.uiCanvas);
+    context.popupTasks = BuildTasksPopup(b, context.uiCanvas);
 }
 
 }  // namespace Tavorin

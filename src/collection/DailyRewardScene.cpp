@@ -1,4 +1,4 @@
-#include "src/collection/DailyRewardScene.h"
+#include "src/collection/CollectionSceneParts.h"
 
 #include <cmath>
 #include <string>
@@ -9,14 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "src/collection/DailyRewardButton.h"
 #include "src/collection/DailyRewardData.h"
 #include "src/collection/PopupDailyReward.h"
 #include "src/core/Button.h"
 #include "src/core/Strings.h"
-#include "src/core/UIShow.h"
 #include "src/core/UiBuilder.h"
 #include "src/merge/ParticleEffect.h"
 
@@ -28,8 +26,6 @@ using Engine::SkeletonPose;
 using Engine::Vector2;
 using Screens::Elements::DailyRewardButton;
 
-// Above the currency bar, like the room's popups.
-constexpr int kSortingOrder = 6;
 constexpr Vector2 kPanelSize{680, 960};
 constexpr Vector2 kCardSize{196, 230};
 constexpr Vector2 kPrizeSize{620, 200};
@@ -157,19 +153,9 @@ DailyRewardButton* Card(UiBuilder& kit, GameObject* parent, int day, Vector2 pos
 
 Screens::PopupDailyReward* BuildDailyRewardPopup(UiBuilder& kit, GameObject* uiCanvas) {
     RegisterSkeleton();
-    GameObject* root = kit.Stretched("popup.daily", uiCanvas);
-    auto* canvas = root->AddComponent<Engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kSortingOrder;
-    kit.Picture(root, "white-square", Palette::kDimmer, true);
-
-    GameObject* panel = kit.Panel("content", root, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-    panel->AddComponent<UIAnimation::Scripts::UIShow>();
-    GameObject* strip = kit.Object("title", panel, {0.5f, 1}, {0, -12}, {kPanelSize.x - 24, 76}, {0.5f, 1});
-    kit.Picture(strip, "rounded-panel", Palette::kTitleStrip);
-    kit.Words(kit.Object("text", strip, {0.5f, 0.5f}, {0, 0}, {kPanelSize.x - 80, 76}),
-              Strings::Get("DAILY_REWARD"), 40, true, Engine::Color::white());
-
+    const PopupFrame frame = PopupFrame::Build(kit, uiCanvas, "popup.daily", kPanelSize, "DAILY_REWARD");
+    GameObject* root = frame.root;
+    GameObject* panel = frame.content;
     auto* popup = root->AddComponent<Screens::PopupDailyReward>();
     GameObject* days = kit.Stretched("daily.rewards", panel);
     const std::vector<Data::DailyRewardData> rewards = Data::DailyRewardData::LoadAll();
@@ -192,11 +178,9 @@ Screens::PopupDailyReward* BuildDailyRewardPopup(UiBuilder& kit, GameObject* uiC
     kit.Words(tap, Strings::Get("TAP_TO_COLLECT"), 32, true, Palette::kText);
     popup->tapToCollectText = tap->AddComponent<Node>();
 
-    GameObject* back = kit.Object("button.close", panel, {0.5f, 0.5f}, {0, kBottomY}, {360, 100});
-    kit.TextButton(back, Strings::Get("BACK"), 38, Palette::kMain)->pointerClick.Add([popup] {
-        popup->OnCloseButtonClicked();
-    });
-    popup->backButton = back->GetComponent<Button>();
+    Button* back = frame.BackButton(kit, kBottomY);
+    back->pointerClick.Add([popup] { popup->OnCloseButtonClicked(); });
+    popup->backButton = back;
 
     root->SetActive(false);
     return popup;

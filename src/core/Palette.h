@@ -92,6 +92,9 @@ inline constexpr Color kProgress = kNormal;
 inline constexpr Color kClockTrack = Color::Hex(0xE3ECF7);
 inline constexpr Color kClockFill = kSecondaryButton;
 
+// A list row whose goal is reached.
+inline constexpr Color kDoneRow = Color::Hex(0xE3F5DA);
+
 // Pictures of things not yet owned.
 inline constexpr Color kSilhouette = Color::Hex(0x9E9E9E);
 }  // namespace Palette

@@ -35,9 +35,10 @@ struct SceneContext {
     // "ui.top": popups and overlays drawn above every screen.
     Engine::GameObject* topCanvas = nullptr;
 
-    // The rate and daily-reward popups (collection); the room opens them.
+    // The rate, daily-reward and task popups (collection); the room opens them.
     Node* ratePopup = nullptr;
     Node* popupDaily = nullptr;
+    Node* popupTasks = nullptr;
 
     // The references of ApplicationManager, completed by the builders.
     Managers::ApplicationManager::Refs app{};

@@ -457,6 +457,10 @@ void Room::OnDailyRewardButtonClicked() {
     AnalyticsController::SendUiInteractionEvent("click", "button.daily", "ui.canvas/room/panel/button.daily");
 }
 
+void Room::OnTasksButtonClicked() {
+    AnalyticsController::SendUiInteractionEvent("click", "button.tasks", "ui.canvas/room/panel/button.tasks");
+}
+
 void Room::OnAnimalBookButtonClicked() {
     AnalyticsController::SendUiInteractionEvent("click", "button.book", "ui.canvas/room/panel/button.book");
 }

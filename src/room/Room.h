@@ -95,6 +95,7 @@ public:
     void OnSettingButtonClicked();
     void OnDailyRewardButtonClicked();
     void OnAnimalBookButtonClicked();
+    void OnTasksButtonClicked();
     bool IsUnlockDecor() const { return true; }
 
     // The level at which the rating prompt comes after it was shown `shown` times.

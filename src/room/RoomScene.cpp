@@ -171,6 +171,10 @@ struct RoomBuilder {
         room->buttonAnimalBook =
             Bind(IconButton("button.book", {0, 1}, {kColumnX, kFirstRowY - kRowStep}, "emoji:1F4D6", "ROOM_BOOK"),
                  &Screens::Room::OnAnimalBookButtonClicked);
+        Button* tasks =
+            Bind(IconButton("button.tasks", {0, 1}, {kColumnX, kFirstRowY - 2 * kRowStep}, "emoji:1F4CB", "TASKS"),
+                 &Screens::Room::OnTasksButtonClicked);
+        tasks->pointerClick.Add([popup = context.popupTasks] { Show(popup, true); });
         Button* daily = Bind(IconButton("button.daily", {1, 1}, {-kColumnX, kFirstRowY}, "emoji:1F5D3-FE0F", "ROOM_DAILY"),
                              &Screens::Room::OnDailyRewardButtonClicked);
         // The calendar wiggles until it is opened.

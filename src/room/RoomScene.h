@@ -8,7 +8,7 @@
 //   main.camera                                    MainCamera and its touch components
 //   ui.canvas/room                                 the room screen (Room)
 //   ui.canvas/room/panel                           its content panel
-//   ui.canvas/room/panel/button.grow|button.find.formula|button.decor|button.book
+//   ui.canvas/room/panel/button.grow|button.find.formula|button.decor|button.book|button.tasks
 //   ui.canvas/room/panel/button.daily|button.settings|button.daynight
 //   ui.canvas/room/panel/popup.food                the feeding controls (FoodExpand)
 //   ui.canvas/room/panel/popup.food/button.expand.feed
