@@ -7,8 +7,9 @@
 
 namespace Tavorin {
 namespace {
-// Above the currency bar, like the room's popups.
-constexpr int kSortingOrder = 6;
+// Above the currency bar and the room's own popups: the outfits of a new animal may come up with
+// the same room entry as the calendar.
+constexpr int kSortingOrder = 7;
 }  // namespace
 
 PopupFrame PopupFrame::Build(UiBuilder& kit, Engine::GameObject* canvas, const std::string& name,
