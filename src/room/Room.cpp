@@ -5,7 +5,6 @@
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/SkeletalAnimation.h"
-#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,13 +40,11 @@ using Managers::StatesManager;
 namespace {
 
 constexpr const char* kDayOpenApp = "day_open_app";
-constexpr const char* kDailyRewardedDay = "daily_rewarded_day";
 constexpr const char* kShowRate = "show_rate";
 constexpr const char* kIsGameRated = "is_game_rated";
 constexpr const char* kShowRateLegend = "show_rate_legend";
 constexpr const char* kShowTutorialFeed = "show_tutorial_feed";
 constexpr const char* kShowUnlockLegendRoom = "show_unlock_legend_room_";
-constexpr int kAllDailyTaken = 7;
 constexpr float kRefillOpenTime = 0.3f;
 constexpr float kRefillOpenScale = 0.3f;
 constexpr float kRefillCloseTime = 0.5f;
@@ -97,7 +94,8 @@ void Room::OnEnergyChange() {
 // Entering and leaving
 
 void Room::OnRoomState() {
-    if (Engine::Prefs::GetInt(kDailyRewardedDay, 0) == kAllDailyTaken && dailyButtonAnim)
+    using Elements::DailyRewardButton;
+    if (DailyRewardButton::GetRewardDay() == DailyRewardButton::kLastDay && dailyButtonAnim)
         dailyButtonAnim->ClearTracks();
     DailyCheck();
     RateCheck();
@@ -119,6 +117,7 @@ void Room::OnRoomState() {
     const bool secondaryButtons = level != 1;
     if (buttonDecor) buttonDecor->SetInteractions(secondaryButtons);
     if (buttonAnimalBook) buttonAnimalBook->SetInteractions(secondaryButtons);
+    if (buttonTasks) buttonTasks->SetInteractions(secondaryButtons);
     if (buttonGrow) buttonGrow->SetInteractions(true);
 }
 

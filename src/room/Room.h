@@ -69,6 +69,8 @@ public:
     Button* buttonGrow = nullptr;
     Button* buttonFindFormula = nullptr;
     Button* buttonAnimalBook = nullptr;
+    // Not usable during the first level either, like the decor and book buttons.
+    Button* buttonTasks = nullptr;
     Text* energyText = nullptr;
     Text* notEnoughCoinText = nullptr;
     Text* notAvailableText = nullptr;

@@ -44,6 +44,7 @@ constexpr float kIconButton = 104;
 constexpr float kColumnX = Layout::kMargin + kIconButton / 2;
 constexpr float kFirstRowY = -184;
 constexpr float kRowStep = 150;
+constexpr float kTasksDrop = 44;
 constexpr float kFoodButton = 112;
 constexpr float kFoodRow = 132;
 
@@ -171,8 +172,10 @@ struct RoomBuilder {
         room->buttonAnimalBook =
             Bind(IconButton("button.book", {0, 1}, {kColumnX, kFirstRowY - kRowStep}, "emoji:1F4D6", "ROOM_BOOK"),
                  &Screens::Room::OnAnimalBookButtonClicked);
-        Button* tasks =
-            Bind(IconButton("button.tasks", {0, 1}, {kColumnX, kFirstRowY - 2 * kRowStep}, "emoji:1F4CB", "TASKS"),
+        // A little lower than the third row: the coin offer that drops under the bar overshoots it.
+        Button* tasks = room->buttonTasks =
+            Bind(IconButton("button.tasks", {0, 1}, {kColumnX, kFirstRowY - 2 * kRowStep - kTasksDrop}, "emoji:1F4CB",
+                            "TASKS"),
                  &Screens::Room::OnTasksButtonClicked);
         tasks->pointerClick.Add([popup = context.popupTasks] { Show(popup, true); });
         Button* daily = Bind(IconButton("button.daily", {1, 1}, {-kColumnX, kFirstRowY}, "emoji:1F5D3-FE0F", "ROOM_DAILY"),
