@@ -6,6 +6,8 @@
 #include "engine/core/Scene.h"
 #include "src/collection/CollectionSceneParts.h"
 #include "src/collection/PopupDailyReward.h"
+#include "src/collection/AnimalBookPopup.h"
+#include "src/collection/AnimalBookScene.h"
 #include "src/collection/RatePopup.h"
 #include "src/collection/RateStar.h"
 #include "src/collection/TasksPopup.h"
@@ -71,6 +73,8 @@ void BuildCollectionScene(SceneContext& context) {
     context.ratePopup = BuildRatePopup(b, context.topCanvas);
     context.popupDaily = BuildDailyRewardPopup(b, context.uiCanvas);
     context.popupTasks = BuildTasksPopup(b, context.uiCanvas);
+    context.animalBook = BuildAnimalBook(b, context.uiCanvas);
+    context.app.screens.push_back(context.animalBook);
 }
 
 }  // namespace Tavorin

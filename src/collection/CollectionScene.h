@@ -1,6 +1,6 @@
 #pragma once
-// The collection's popups, which the room opens: the rate popup on the top canvas, the daily-reward
-// popup and the task list on the screens' canvas.
+// The collection's popups, which the room opens: the rate popup on the top canvas; the animal book,
+// the daily-reward popup and the task list over the screens (the book's paths in AnimalBookScene.h).
 //
 //   ui.top/rate.popup                                    the rate popup (RatePopup)
 //   ui.canvas/popup.daily                                the login calendar (PopupDailyReward)

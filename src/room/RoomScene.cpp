@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "src/collection/PopupDailyReward.h"
+#include "src/collection/AnimalBookPopup.h"
 #include "src/core/Button.h"
 #include "src/core/SceneContext.h"
 #include "src/core/Palette.h"
@@ -172,6 +173,8 @@ struct RoomBuilder {
         room->buttonAnimalBook =
             Bind(IconButton("button.book", {0, 1}, {kColumnX, kFirstRowY - kRowStep}, "emoji:1F4D6", "ROOM_BOOK"),
                  &Screens::Room::OnAnimalBookButtonClicked);
+        if (Screens::AnimalBookPopup* book = context.animalBook)
+            room->buttonAnimalBook->pointerClick.Add([book] { book->Show(); });
         // A little lower than the third row: the coin offer that drops under the bar overshoots it.
         Button* tasks = room->buttonTasks =
             Bind(IconButton("button.tasks", {0, 1}, {kColumnX, kFirstRowY - 2 * kRowStep - kTasksDrop}, "emoji:1F4CB",

@@ -62,7 +62,7 @@ protected:
         Engine::RawInput::PushPointer({1, Engine::PointerPhase::Up, to});
         RunFrames(1);
     }
-    // A tap on an interface object through the real input path: whatever covers it receives it.
+    // A tap at the centre of the interface object at `path`, through the event system.
     void Click(const std::string& path) {
         Engine::GameObject* object = scene->Find(path);
         ASSERT_NE(object, nullptr) << path;
