@@ -45,6 +45,7 @@ public:
     static constexpr const char* kRefillDisappear = "reward_refill_disappear";
 
     // Set with the scene.
+    Node* decorShop = nullptr;
     Node* decorPopup = nullptr;
     Node* unlockDecorPopup = nullptr;
     Node* decorLock = nullptr;
@@ -81,6 +82,7 @@ public:
     void OnGrowButtonClicked();
     void OnFindFormulaButtonClicked();
     void OnDecorButtonClicked();
+    void OpenDecorPopup();
     void CloseDecorPopup();
     void OnDecorOneItemButtonClicked();
     void OnDecorThreeItemsButtonClicked();

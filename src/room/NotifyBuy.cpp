@@ -1,0 +1,52 @@
+#include "src/room/NotifyBuy.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "src/core/Button.h"
+#include "src/core/Strings.h"
+#include "src/progress/DataManager.h"
+
+namespace Tavorin::Screens::Elements {
+
+using Managers::DataManager;
+
+void NotifyBuy::Start() {
+    DataManager::OnCoinChange.Add(this, &NotifyBuy::OnCoinChange);
+    subscribed_ = true;
+}
+
+void NotifyBuy::OnDestroy() {
+    if (subscribed_) DataManager::OnCoinChange.Remove(this, &NotifyBuy::OnCoinChange);
+}
+
+void NotifyBuy::Init(const Engine::Sprite* preview, const Engine::Sprite* accent, int coin, bool activeBuy,
+                     std::function<void()> onBuy, std::function<void()> onCancel) {
+    price_ = coin;
+    if (previewImage) previewImage->sprite = preview;
+    if (previewAccent) {
+        previewAccent->sprite = accent;
+        previewAccent->gameObject()->SetActive(accent != nullptr);
+    }
+    if (text) text->SetValue(coin == 0 ? Strings::Get("FREE") : std::to_string(coin));
+    SetActiveBuy(activeBuy);
+    if (buy) {
+        buy->pointerClick.RemoveAll();
+        buy->pointerClick.Add(std::move(onBuy));
+    }
+    if (cancel) {
+        cancel->pointerClick.RemoveAll();
+        cancel->pointerClick.Add(std::move(onCancel));
+    }
+}
+
+void NotifyBuy::SetActiveBuy(bool active) {
+    if (buy) buy->SetInteractions(active);
+}
+
+void NotifyBuy::OnCoinChange(int coins) {
+    if (gameObject()->activeInHierarchy()) SetActiveBuy(coins >= price_);
+}
+
+}  // namespace Tavorin::Screens::Elements

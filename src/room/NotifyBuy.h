@@ -1,0 +1,43 @@
+#pragma once
+// The shop's confirmation panel: the picture of the item on offer, its price, and the buy and
+// cancel buttons. Buy is usable only while the player has the coins; it follows the balance while
+// the panel is open.
+#include <functional>
+
+#include "src/core/Node.h"
+
+namespace Engine {
+class Image;
+struct Sprite;
+}  // namespace Engine
+
+namespace Tavorin {
+class Button;
+}
+
+namespace Tavorin::Screens::Elements {
+
+class NotifyBuy : public Node {
+public:
+    // Set with the scene.
+    Engine::Image* previewImage = nullptr;
+    Engine::Image* previewAccent = nullptr;
+    Text* text = nullptr;
+    Button* buy = nullptr;
+    Button* cancel = nullptr;
+
+    void Init(const Engine::Sprite* preview, const Engine::Sprite* accent, int coin, bool activeBuy,
+              std::function<void()> onBuy, std::function<void()> onCancel);
+    void SetActiveBuy(bool active);
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnCoinChange(int coins);
+
+    int price_ = 0;
+    bool subscribed_ = false;
+};
+
+}  // namespace Tavorin::Screens::Elements
