@@ -72,9 +72,9 @@ DecorItemUI* Cell(UiBuilder& kit, GameObject* row, int i) {
     kit.Picture(kit.Object("sparkle", bonus, {1, 1}, {-30, -24}, {48, 48}), "emoji:2728");
     ui->bonus = ui->bonusButton;
 
-    GameObject* badge = kit.Object("new", cell, {0, 1}, {8, -8}, {92, 36}, {0, 1});
-    kit.Picture(badge, UiBuilder::Pill({92, 36}), Palette::kNotification);
-    kit.Words(kit.Object("text", badge, {0.5f, 0.5f}, {0, 0}, {84, 32}), Strings::Get("SHOP_NEW"), 20, true,
+    GameObject* badge = kit.Object("new", cell, {0, 1}, {8, -8}, {116, 36}, {0, 1});
+    kit.Picture(badge, UiBuilder::Pill({116, 36}), Palette::kNotification);
+    kit.Words(kit.Object("text", badge, {0.5f, 0.5f}, {0, 0}, {104, 32}), Strings::Get("SHOP_NEW"), 20, true,
               Color::white(), Engine::TextAnchor::MiddleCenter, false);
     ui->newNode = badge->AddComponent<Node>();
     return ui;

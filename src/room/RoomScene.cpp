@@ -216,7 +216,7 @@ struct RoomBuilder {
     void DecorPopup() {
         GameObject* box = nullptr;
         Button* close = nullptr;
-        GameObject* popup = Popup("popup.decor", {620, 520}, "DECOR_SHOP", box, close);
+        GameObject* popup = Popup("popup.decor", {620, 520}, "DECOR_OFFERS", box, close);
         // Opened from the shop, over it.
         popup->GetComponent<Engine::Canvas>()->sortingOrder = kPopupSortingOrder + 1;
         Bind(close, &Screens::Room::CloseDecorPopup);
