@@ -13,8 +13,8 @@ namespace {
 using R = AnimalArea::RoomIndex;
 using T = DecorType;
 
-// Near the areas of their part, never on them; the fountain stands where the paths cross and the
-// bridge where the path comes in.
+// Near the areas of their part, never on them; the fountain stands where the paths cross, the
+// carriage and the bridge behind the back fence.
 constexpr DecorSpec kItems[] = {
     {"Leaf", T::Leaf, R::Room1, "emoji:1F343", nullptr, -2.3f, 0.35f, 0.6f, 0, 2},
     {"GrassBush", T::GrassBush, R::Room2, "emoji:1F33F", nullptr, 2.3f, 0.35f, 0.7f, 150, 2},
@@ -40,7 +40,7 @@ constexpr DecorSpec kItems[] = {
     {"MushroomHouse", T::MushroomHouse, R::Room3, "emoji:1F3E0", "emoji:1F344", -1.95f, 5.5f, 1.0f, 1100, 12},
     {"Carriage", T::Carriage, R::Room4, "emoji:1F6FA", nullptr, 2.4f, 7.9f, 1.0f, 1200, 13},
     {"Pillar", T::Pillar, R::Room4, "emoji:1F3DB-FE0F", nullptr, 0.45f, 5.7f, 1.1f, 1300, 14},
-    {"Bridge", T::Bridge, R::Room1, "emoji:1F309", nullptr, 0.0f, -0.45f, 1.0f, 1400, 15},
+    {"Bridge", T::Bridge, R::Room3, "emoji:1F309", nullptr, -2.4f, 7.9f, 1.0f, 1400, 15},
     {"Fountain", T::Fountain, R::Room2, "emoji:26F2", nullptr, 0.0f, 3.65f, 1.2f, 1500, 16},
 };
 
