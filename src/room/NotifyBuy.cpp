@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "src/core/Button.h"
+#include "src/core/Events.h"
+#include "src/core/Palette.h"
 #include "src/core/Strings.h"
 #include "src/progress/DataManager.h"
 
@@ -29,7 +32,11 @@ void NotifyBuy::Init(const Engine::Sprite* preview, const Engine::Sprite* accent
         previewAccent->sprite = accent;
         previewAccent->gameObject()->SetActive(accent != nullptr);
     }
-    if (text) text->SetValue(coin == 0 ? Strings::Get("FREE") : std::to_string(coin));
+    if (text) {
+        text->StopTween(kNotEnoughTween, false);
+        text->SetColor(Palette::kText);
+        text->SetValue(coin == 0 ? Strings::Get("FREE") : std::to_string(coin));
+    }
     SetActiveBuy(activeBuy);
     if (buy) {
         buy->pointerClick.RemoveAll();
@@ -43,6 +50,15 @@ void NotifyBuy::Init(const Engine::Sprite* preview, const Engine::Sprite* accent
 
 void NotifyBuy::SetActiveBuy(bool active) {
     if (buy) buy->SetInteractions(active);
+}
+
+void NotifyBuy::OnPointerClick(Engine::PointerEventData& eventData) {
+    if (!buy || buy->IsInteractable() || !text) return;
+    if (!Engine::Canvas::ScreenRectOf(buy->rectTransform()).Contains(eventData.position)) return;
+    if (text->GetTween(kNotEnoughTween).IsPlaying()) return;
+    Events::OnPlaySound(SoundType::ButtonClicked);
+    text->Sequence({text->Color(kFlashHalfPeriod, Palette::kWarning), text->Color(kFlashHalfPeriod, Palette::kText),
+                    text->Loops(kFlashLoops, Engine::LoopType::Restart), text->Name(kNotEnoughTween)});
 }
 
 void NotifyBuy::OnCoinChange(int coins) {

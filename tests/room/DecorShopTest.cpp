@@ -7,6 +7,7 @@
 #include "src/progress/DataManager.h"
 #include "src/room/DecorItem.h"
 #include "src/room/DecorShop.h"
+#include "src/room/NotifyBuy.h"
 
 namespace Tavorin::Testing {
 namespace {
@@ -112,6 +113,11 @@ TEST_F(DecorShopTest, ABuyChecksTheBalanceAtTheMomentOfTheBuy) {
     EXPECT_EQ(DataManager::Coin(), 100);
     EXPECT_FALSE(Item("FlowerPot")->IsUnlocked());
     EXPECT_FALSE(scene->Find(kBuy)->GetComponent<Button>()->interactable);
+    // Another tap on the grey button flashes the price instead.
+    Click(kBuy);
+    Text* price = scene->Find("ui.canvas/room/popup.shop/notify.buy/price/text")->GetComponent<Text>();
+    EXPECT_TRUE(price->GetTween(Screens::Elements::NotifyBuy::kNotEnoughTween).IsPlaying());
+    EXPECT_EQ(DataManager::Coin(), 100);
     // A balance that rises again while the panel is open makes the buy usable again.
     DataManager::SetCoin(300);
     EXPECT_TRUE(scene->Find(kBuy)->GetComponent<Button>()->interactable);
