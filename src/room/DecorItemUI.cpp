@@ -24,9 +24,11 @@ void DecorItemUI::Init(const DecorShop::Data& data, std::function<void()> callba
             lockText->SetData(std::vector<int>{decor->amountToUnlock});
     }
     const Engine::Color tint = locked ? kLockedTint : Engine::Color::white();
+    // A type without a picture record shows none, rather than a bare square.
     if (image) {
         image->sprite = data.sprite;
         image->color = tint;
+        image->SetEnabled(data.sprite != nullptr);
     }
     if (accent) {
         accent->sprite = data.accent;

@@ -27,7 +27,10 @@ void NotifyBuy::OnDestroy() {
 void NotifyBuy::Init(const Engine::Sprite* preview, const Engine::Sprite* accent, int coin, bool activeBuy,
                      std::function<void()> onBuy, std::function<void()> onCancel) {
     price_ = coin;
-    if (previewImage) previewImage->sprite = preview;
+    if (previewImage) {
+        previewImage->sprite = preview;
+        previewImage->SetEnabled(preview != nullptr);
+    }
     if (previewAccent) {
         previewAccent->sprite = accent;
         previewAccent->gameObject()->SetActive(accent != nullptr);

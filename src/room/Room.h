@@ -1,8 +1,9 @@
 #pragma once
 // The interface over the garden: the grow, find-formula, decor, book, daily and settings buttons,
-// the decor popups, the energy counter with its refill offers, and the one-time prompts of each
-// room entry (daily reward, rating, feeding tutorial, legendary offer). Its main buttons hide
-// while an animal is selected.
+// the decor shop that the decor button opens and the surprise offers opened from it, the energy
+// counter with its refill offers, and the one-time prompts of each room entry (daily reward,
+// rating, feeding tutorial, legendary offer). Its main buttons hide while an animal is selected
+// or the shop is open.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -3,6 +3,7 @@
 
 #include "RoomFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "src/core/Button.h"
 #include "src/progress/DataManager.h"
 #include "src/room/DecorItem.h"
@@ -84,6 +85,17 @@ TEST_F(DecorShopTest, AnItemAboveThePlayersLevelIsShownLocked) {
     Click(mushroom + "/item");
     EXPECT_FALSE(Active("ui.canvas/room/popup.shop/notify.buy"));
     EXPECT_TRUE(Active((Cell(1, 0) + "/new").c_str()));
+}
+
+TEST_F(DecorShopTest, AnItemWithoutAPictureRecordShowsNoPicture) {
+    Start("Puppy", 4);
+    std::erase_if(Shop()->allData, [](const DecorShop::DecorItemData& d) {
+        return d.type == Entities::DecorType::FlowerPot;
+    });
+    Open();
+    EXPECT_FALSE(scene->Find(Cell(1, 0) + "/item/image")->GetComponent<Engine::Image>()->enabled());
+    EXPECT_TRUE(scene->Find(Cell(1, 1) + "/item/image")->GetComponent<Engine::Image>()->enabled());
+    EXPECT_EQ(PriceAt(1, 0), "200");
 }
 
 TEST_F(DecorShopTest, AFreeItemCostsNothing) {
