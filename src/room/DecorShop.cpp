@@ -14,6 +14,7 @@
 #include "src/ads/AnalyticsController.h"
 #include "src/ads/AnalyticsServices.h"
 #include "src/ads/ShowAdManager.h"
+#include "src/core/ApplicationManager.h"
 #include "src/core/Events.h"
 #include "src/core/Helpers.h"
 #include "src/lab/LevelManager.h"
@@ -315,7 +316,13 @@ void DecorShop::Cancel() {
 
 void DecorShop::ShowAds() {
     using Progression = Tavorin::ProgressionAnalytics;
-    if (!HasOpenItem() || !ShowAdManager::OfferRewardedVideo()) return;
+    if (!HasOpenItem()) return;
+    // The testing switch grants video rewards without a video.
+    if (Tavorin::Managers::ApplicationManager::isSandbox) {
+        GrantBonus();
+        return;
+    }
+    if (!ShowAdManager::OfferRewardedVideo()) return;
     Progression::RewardedVideoEvent(Progression::AdAction::Show, ShowAdManager::RewardedNetwork(), kBonusPlacement);
     ShowAdManager::ShowRewardedVideo(kBonusPlacement, [alive = Handle(), this](bool success) {
         if (success && alive.Alive()) GrantBonus();

@@ -138,6 +138,38 @@ TEST_F(DecorShopTest, ABuyChecksTheBalanceAtTheMomentOfTheBuy) {
     EXPECT_TRUE(Item("FlowerPot")->IsUnlocked());
 }
 
+// With two items open for sale the bonus grants those two; later levels' items stay for sale, and
+// with nothing open the bonus goes.
+TEST_F(DecorShopTest, TheBonusGrantsOnlyItemsOpenForSale) {
+    Start("Puppy", 2);
+    Managers::ApplicationManager::isSandbox = true;
+    Item("Leaf")->Unlock();
+    Open();
+    Click(Cell(0, 0) + "/bonus");
+    EXPECT_TRUE(Item("GrassBush")->IsUnlocked());
+    EXPECT_TRUE(Item("FlowerPot")->IsUnlocked());
+    int unlocked = 0;
+    for (Entities::DecorItem* item : view->decorItems) unlocked += item->IsUnlocked();
+    EXPECT_EQ(unlocked, 3);
+    RunSeconds(1.5);
+    EXPECT_FALSE(Active((Cell(0, 0) + "/bonus").c_str()));
+    EXPECT_TRUE(Active((Cell(0, 0) + "/item/lock").c_str()));
+}
+
+TEST_F(DecorShopTest, TheBonusGrantsAtMostThree) {
+    Start("Puppy", 4);
+    Managers::ApplicationManager::isSandbox = true;
+    Open();
+    Click(Cell(0, 0) + "/bonus");
+    int unlocked = 0;
+    for (Entities::DecorItem* item : view->decorItems) {
+        unlocked += item->IsUnlocked();
+        if (item->IsUnlocked()) EXPECT_LE(item->amountToUnlock, 4) << item->gameObject()->name;
+    }
+    EXPECT_EQ(unlocked, 3);
+    EXPECT_TRUE(Active((Cell(0, 0) + "/bonus").c_str()));
+}
+
 // Unlocked by the room's own offer: gone from the grid the next time it opens, and a buy of an
 // item unlocked meanwhile takes nothing.
 TEST_F(DecorShopTest, TheShopNeverSellsWhatIsOwned) {
