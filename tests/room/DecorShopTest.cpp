@@ -167,6 +167,8 @@ TEST_F(DecorShopTest, TheBonusGrantsAtMostThree) {
         if (item->IsUnlocked()) EXPECT_LE(item->amountToUnlock, 4) << item->gameObject()->name;
     }
     EXPECT_EQ(unlocked, 3);
+    // The grid comes back once they have grown, the bonus still first.
+    RunSeconds(2);
     EXPECT_TRUE(Active((Cell(0, 0) + "/bonus").c_str()));
 }
 
