@@ -120,11 +120,6 @@ const DecorShop::DecorItemData* DecorShop::FindData(DecorType type) const {
     return nullptr;
 }
 
-const Engine::Sprite* DecorShop::GetSprite(DecorType type) const {
-    const DecorItemData* data = FindData(type);
-    return data ? data->sprite : nullptr;
-}
-
 bool DecorShop::HasOpenItem() const {
     return std::any_of(decorAvailable.begin(), decorAvailable.end(),
                        [](const Data& d) { return !d.isBonus && !IsLockedByLevel(d); });
@@ -347,7 +342,8 @@ void DecorShop::GrantBonus() {
     }
     Refresh();
     Reload();
-    if (!open.empty()) ShowGridAfter(kStagger * (open.size() - 1) + kGrowTime + kAdmireTime);
+    // A video may end after the shop was put away with the room.
+    if (!open.empty() && gameObject()->activeInHierarchy()) ShowGridAfter(kStagger * (open.size() - 1) + kGrowTime + kAdmireTime);
     Progression::RewardedVideoEvent(Progression::AdAction::RewardReceived, ShowAdManager::RewardedNetwork(),
                                     kBonusPlacement);
     AnalyticsController::SendRewardVideoCollectEvent(kBonusPlacement, std::nullopt);

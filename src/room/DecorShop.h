@@ -88,7 +88,6 @@ public:
     void ShowInfo(const Data& data);
     void ShowPreview(Tavorin::Entities::DecorItem* target);
     void ShowAds();
-    const Engine::Sprite* GetSprite(Tavorin::Entities::DecorType type) const;
     void OnCloseButtonClicked();
 
     static bool IsLockedByLevel(const Data& data);
