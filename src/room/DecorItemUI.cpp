@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "src/core/Button.h"
+#include "src/core/Events.h"
 #include "src/core/Strings.h"
 #include "src/room/DecorItem.h"
 
@@ -55,6 +56,13 @@ void DecorItemUI::Init(std::function<void()> callback) {
         bonusButton->pointerClick.RemoveAll();
         bonusButton->pointerClick.Add(std::move(callback));
     }
+}
+
+void DecorItemUI::OnPointerClick(Engine::PointerEventData&) {
+    if (!lockText || !lockText->gameObject()->activeInHierarchy() || lockText->GetTween(kLockedTween).IsPlaying())
+        return;
+    Events::OnPlaySound(SoundType::ButtonClicked);
+    lockText->Sequence({lockText->Scale(0.1f, 1.15f), lockText->Scale(0.12f, 1), lockText->Name(kLockedTween)});
 }
 
 void DecorItemUI::Disable() {

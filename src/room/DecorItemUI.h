@@ -1,8 +1,10 @@
 #pragma once
 // One cell of the decor shop's grid: an item with its picture, its price (or the level that opens
-// it) and a "new" badge, or the bonus offer of a few items for a video.
+// it) and a "new" badge, or the bonus offer of a few items for a video. A tap on a locked item
+// nudges the level it waits for.
 #include <functional>
 
+#include "engine/input/PointerEvents.h"
 #include "src/core/Node.h"
 #include "src/room/DecorShop.h"
 
@@ -16,9 +18,10 @@ class Button;
 
 namespace Tavorin::Screens::Elements {
 
-class DecorItemUI : public Node {
+class DecorItemUI : public Node, public Engine::IPointerClickHandler {
 public:
     static constexpr Engine::Color kLockedTint{0.2f, 0.2f, 0.2f, 1};
+    static constexpr const char* kLockedTween = "locked_tween";
 
     // Set with the scene.
     Engine::Image* image = nullptr;
@@ -37,6 +40,8 @@ public:
     // The bonus entry.
     void Init(std::function<void()> callback);
     void Disable();
+    // The locked item's button lets the touch through to the cell.
+    void OnPointerClick(Engine::PointerEventData& eventData) override;
 };
 
 }  // namespace Tavorin::Screens::Elements

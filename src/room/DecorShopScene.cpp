@@ -46,6 +46,8 @@ Engine::Image* ItemPicture(UiBuilder& kit, GameObject* parent, Vector2 position,
 
 DecorItemUI* Cell(UiBuilder& kit, GameObject* row, int i) {
     GameObject* cell = kit.Object("cell." + std::to_string(i), row, {0.5f, 0.5f}, {(i - 1) * kCellStep, 0}, kCell);
+    // Takes the touches a locked item's button lets through.
+    kit.Picture(cell, "white-square", Color::clear(), true);
     auto* ui = cell->AddComponent<DecorItemUI>();
 
     GameObject* item = kit.Object("item", cell, {0.5f, 0.5f}, {0, 0}, kCell);

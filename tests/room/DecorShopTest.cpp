@@ -82,7 +82,14 @@ TEST_F(DecorShopTest, AnItemAboveThePlayersLevelIsShownLocked) {
     EXPECT_FALSE(Active((mushroom + "/new").c_str()));
     EXPECT_EQ(scene->Find(mushroom + "/item/lock")->GetComponent<Text>()->GetValue(), "LEVEL 3");
     EXPECT_FALSE(scene->Find(mushroom + "/item")->GetComponent<Button>()->interactable);
-    Click(mushroom + "/item");
+    // A tap answers with the level it waits for, and opens nothing.
+    const Engine::Vector2 p = Engine::Canvas::ScreenPointOf(scene->Find(mushroom + "/item")->rectTransform());
+    Engine::RawInput::PushPointer({1, Engine::PointerPhase::Down, p});
+    RunFrames(1);
+    Engine::RawInput::PushPointer({1, Engine::PointerPhase::Up, p});
+    RunFrames(4);
+    EXPECT_GT(scene->Find(mushroom + "/item/lock")->transform()->localScale().x, 1);
+    RunSeconds(0.5);
     EXPECT_FALSE(Active("ui.canvas/room/popup.shop/notify.buy"));
     EXPECT_TRUE(Active((Cell(1, 0) + "/new").c_str()));
 }
