@@ -9,7 +9,6 @@
 #include "engine/input/RawInput.h"
 #include "engine/input/TouchComponents.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "src/room/Animal.h"
 #include "src/room/AnimalArea.h"
 #include "src/room/MainCamera.h"
@@ -37,19 +36,6 @@ protected:
         camera = scene->Find("main.camera")->GetComponent<Entities::MainCamera>();
     }
 
-    // A tap at the object's centre through the real input path.
-    void Click(const std::string& path) {
-        Engine::GameObject* object = scene->Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        ASSERT_TRUE(object->activeInHierarchy()) << path;
-        const Engine::Vector2 p = Engine::Canvas::ScreenPointOf(object->rectTransform());
-        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Down, {p.x, p.y}});
-        RunFrames(1);
-        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Up, {p.x, p.y}});
-        // Popups that open pop in before the next touch.
-        RunFrames(20);
-    }
-
     Entities::Animal* AnimalAt(size_t i) const { return view->AnimalAt(i); }
     bool Active(const char* path) const {
         Engine::GameObject* o = scene->Find(path);
@@ -75,6 +61,18 @@ protected:
         }
         Engine::RawInput::PushPointer({1, Engine::PointerPhase::Up, to});
         RunFrames(1);
+    }
+    // A tap at the centre of the interface object at `path`, through the event system.
+    void Click(const std::string& path) {
+        Engine::GameObject* object = scene->Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(object->activeInHierarchy()) << path;
+        const Engine::Vector2 p = Engine::Canvas::ScreenPointOf(object->rectTransform());
+        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Down, {p.x, p.y}});
+        RunFrames(1);
+        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Up, {p.x, p.y}});
+        // Popups that open pop in before the next touch.
+        RunFrames(20);
     }
     void Tap(const Entities::Animal* animal) {
         const Engine::Vector2 p = ScreenPointOf(animal);
