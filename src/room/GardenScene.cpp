@@ -9,6 +9,7 @@
 #include "src/core/Palette.h"
 #include "src/merge/MergeScreen.h"
 #include "src/room/AnimalArea.h"
+#include "src/room/DecorContent.h"
 #include "src/room/DecorItem.h"
 #include "src/room/MainCamera.h"
 #include "src/room/RoomContent.h"
@@ -45,29 +46,6 @@ constexpr Place kAreas[] = {
     {Room::Room2, 2.0f, 1.8f},  {Room::Room1, -0.7f, 2.7f}, {Room::Room2, 0.7f, 2.7f},
     {Room::Room3, -1.0f, 4.6f}, {Room::Room4, 1.0f, 4.6f},  {Room::Room3, -2.8f, 5.2f},
     {Room::Room4, 2.8f, 5.2f},  {Room::Room3, -1.8f, 6.4f}, {Room::Room4, 1.8f, 6.4f},
-};
-
-struct Decor {
-    const char* name;
-    Room room;
-    const char* sprite;
-    float x, z, height;
-};
-
-// Near the areas of their part, never on them.
-constexpr Decor kDecor[] = {
-    {"GardenGnome", Room::Room1, "emoji:1F9D9", -3.4f, 0.5f, 0.9f},
-    {"FlowerPot", Room::Room1, "emoji:1FAB4", -3.5f, 3.0f, 0.9f},
-    {"Mushroom", Room::Room1, "emoji:1F344", -1.9f, 3.2f, 0.7f},
-    {"Fountain", Room::Room2, "emoji:26F2", 3.3f, 0.5f, 1.2f},
-    {"BirdHouse", Room::Room2, "emoji:1F3E0", 3.5f, 3.0f, 0.9f},
-    {"Boots", Room::Room2, "emoji:1F97E", 1.9f, 3.2f, 0.6f},
-    {"PinkTree", Room::Room3, "emoji:1F338", -3.5f, 4.3f, 1.1f},
-    {"Lamp", Room::Room3, "emoji:1F3EE", -0.45f, 5.7f, 1.0f},
-    {"Cactus", Room::Room3, "emoji:1F335", -3.2f, 6.8f, 1.1f},
-    {"ChairSwing", Room::Room4, "emoji:1F3A0", 3.5f, 4.3f, 1.2f},
-    {"Pillar", Room::Room4, "emoji:1F3DB-FE0F", 0.45f, 5.7f, 1.1f},
-    {"GardenGnome2", Room::Room4, "emoji:1F9DD", 3.2f, 6.8f, 0.9f},
 };
 
 struct Tree {
@@ -182,13 +160,16 @@ void BuildAreas(Scene& scene, GameObject* root, Entities::RoomView* view) {
 
 void BuildDecor(Scene& scene, GameObject* root, Entities::RoomView* view) {
     GameObject* decor = scene.CreateObject("decor", root);
-    for (const Decor& d : kDecor) {
-        GameObject* object = scene.CreateObject(d.name, decor);
+    for (const Entities::DecorSpec& d : Entities::DecorContent::Items()) {
+        const std::string prefab = Entities::DecorContent::RegisterPrefab(d);
+        GameObject* object = scene.Instantiate(prefab, decor);
         object->transform()->SetLocalPosition({d.x, 0, d.z});
-        RoomContent::Shadow(scene, "shadow", object, d.height * 0.8f);
-        RoomContent::UprightPicture(scene, "body", object, Engine::Sprites::Get(d.sprite), d.height);
         auto* item = object->AddComponent<Entities::DecorItem>();
         item->roomIndex = d.room;
+        item->type = d.type;
+        item->price = d.price;
+        item->amountToUnlock = d.amountToUnlock;
+        item->prefab = prefab;
         object->SetActive(false);
         view->decorItems.push_back(item);
     }

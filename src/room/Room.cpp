@@ -99,6 +99,8 @@ void Room::OnRoomState() {
         dailyButtonAnim->ClearTracks();
     DailyCheck();
     RateCheck();
+    // A shop left open on the way out comes back closed.
+    Show(decorShop, false);
     Activate();
     Show(decorLock, false);
     ResetCutAnimations();
@@ -288,7 +290,7 @@ void Room::OnDecorButtonClicked() {
     ClickSound();
     AnalyticsController::SendUiInteractionEvent("click", "button.decor", "ui.canvas/room/panel/button.decor");
     if (HasLockedDecor()) {
-        Show(decorPopup, true);
+        Show(decorShop, true);
         Show(notEnoughCoinText, false);
         AnalyticsController::SendShopEnteredEvent("Decor Shop");
     } else {
@@ -304,6 +306,12 @@ void Room::FlashNotEnough(Text* text) {
                     text->Color(kFlashHalfPeriod, Engine::Color(1, 1, 1, 1)),
                     text->Loops(kFlashLoops, Engine::LoopType::Restart), text->Name(kNotEnoughTween),
                     text->Complete([text] { text->Deactivate(); })});
+}
+
+void Room::OpenDecorPopup() {
+    ClickSound();
+    Show(decorPopup, true);
+    Show(notEnoughCoinText, false);
 }
 
 void Room::CloseDecorPopup() {
@@ -323,6 +331,8 @@ void Room::OnDecorOneItemButtonClicked() {
         return;
     }
     CloseDecorPopup();
+    // The garden shows the item come: the shop under the popup goes too.
+    Show(decorShop, false);
     DataManager::SetCoin(DataManager::Coin() - kDecorOneItemPrice);
     Events::OnDecorOneItem();
 }
@@ -336,6 +346,7 @@ void Room::OnDecorThreeItemsButtonClicked() {
     Rewarded("decor_3_items", Sandbox::GrantsAndReports, true, [this] {
         Events::OnDecorThreeItems();
         Show(decorPopup, false);
+        Show(decorShop, false);
     });
 }
 

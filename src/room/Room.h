@@ -1,8 +1,9 @@
 #pragma once
 // The interface over the garden: the grow, find-formula, decor, book, daily and settings buttons,
-// the decor popups, the energy counter with its refill offers, and the one-time prompts of each
-// room entry (daily reward, rating, feeding tutorial, legendary offer). Its main buttons hide
-// while an animal is selected.
+// the decor shop that the decor button opens and the surprise offers opened from it, the energy
+// counter with its refill offers, and the one-time prompts of each room entry (daily reward,
+// rating, feeding tutorial, legendary offer). Its main buttons hide while an animal is selected
+// or the shop is open.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,6 +46,7 @@ public:
     static constexpr const char* kRefillDisappear = "reward_refill_disappear";
 
     // Set with the scene.
+    Node* decorShop = nullptr;
     Node* decorPopup = nullptr;
     Node* unlockDecorPopup = nullptr;
     Node* decorLock = nullptr;
@@ -84,6 +86,7 @@ public:
     void OnGrowButtonClicked();
     void OnFindFormulaButtonClicked();
     void OnDecorButtonClicked();
+    void OpenDecorPopup();
     void CloseDecorPopup();
     void OnDecorOneItemButtonClicked();
     void OnDecorThreeItemsButtonClicked();

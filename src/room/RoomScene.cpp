@@ -20,6 +20,7 @@
 #include "src/lab/FormulaPanel.h"
 #include "src/lab/UnlockLegendFormulaPopup.h"
 #include "src/room/ButtonNotifi.h"
+#include "src/room/DecorShop.h"
 #include "src/room/FoodButton.h"
 #include "src/room/FoodExpand.h"
 #include "src/room/MainCamera.h"
@@ -28,12 +29,21 @@
 #include "src/room/Room.h"
 #include "src/room/RoomSceneParts.h"
 #include "src/room/RoomView.h"
+#include "src/room/ShopNotification.h"
 
 namespace Tavorin {
 
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
+
+Button* CloseButtonFace(UiBuilder& kit, GameObject* object) {
+    kit.Picture(object, "white-square", Color::clear(), true);
+    GameObject* face = kit.Object("face", object, {0.5f, 0.5f}, {0, 0}, {72, 72});
+    kit.Picture(face, "circle", Palette::kWarning);
+    kit.Words(kit.Object("sign", face, {0.5f, 0.5f}, {0, 2}, {72, 72}), "\u2715", 36, true, Color::white());
+    return kit.PressButton(object, 0.9);
+}
 
 namespace {
 
@@ -104,12 +114,7 @@ struct RoomBuilder {
     }
 
     Button* CloseButton(GameObject* parent) {
-        GameObject* object = kit.Object("button.close", parent, {1, 1}, {-8, 8}, {kIconButton, kIconButton}, {1, 1});
-        kit.Picture(object, "white-square", Color::clear(), true);
-        GameObject* face = kit.Object("face", object, {0.5f, 0.5f}, {0, 0}, {72, 72});
-        kit.Picture(face, "circle", Palette::kWarning);
-        kit.Words(kit.Object("sign", face, {0.5f, 0.5f}, {0, 2}, {72, 72}), "\u2715", 36, true, Color::white());
-        return kit.PressButton(object, 0.9);
+        return CloseButtonFace(kit, kit.Object("button.close", parent, {1, 1}, {-8, 8}, {kIconButton, kIconButton}, {1, 1}));
     }
 
     // A video button: the television and a word.
@@ -170,6 +175,11 @@ struct RoomBuilder {
     void Columns() {
         room->buttonDecor = Bind(IconButton("button.decor", {0, 1}, {kColumnX, kFirstRowY}, "emoji:1FAB4", "ROOM_DECOR"),
                                  &Screens::Room::OnDecorButtonClicked);
+        GameObject* decor = room->buttonDecor->gameObject();
+        auto* badge = decor->AddComponent<Screens::Elements::ShopNotification>();
+        badge->noti = kit.Dot("notifi", decor)->AddComponent<Node>();
+        badge->noti->Deactivate();
+        badge->roomView = room->roomView;
         room->buttonAnimalBook =
             Bind(IconButton("button.book", {0, 1}, {kColumnX, kFirstRowY - kRowStep}, "emoji:1F4D6", "ROOM_BOOK"),
                  &Screens::Room::OnAnimalBookButtonClicked);
@@ -242,7 +252,9 @@ struct RoomBuilder {
     void DecorPopup() {
         GameObject* box = nullptr;
         Button* close = nullptr;
-        GameObject* popup = Popup("popup.decor", {620, 520}, "DECOR_SHOP", box, close);
+        GameObject* popup = Popup("popup.decor", {620, 520}, "DECOR_OFFERS", box, close);
+        // Opened from the shop, over it.
+        popup->GetComponent<Engine::Canvas>()->sortingOrder = kPopupSortingOrder + 1;
         Bind(close, &Screens::Room::CloseDecorPopup);
         auto offer = [&](const char* name, float y, const char* sprite, const char* key) {
             GameObject* row = kit.Object(name, box, {0.5f, 0.5f}, {0, y}, {560, 140});
@@ -263,6 +275,14 @@ struct RoomBuilder {
         Button* watch = VideoButton(three, "button.three.items", {170, 0}, {200, 96}, Strings::Get("FREE"));
         Bind(watch, &Screens::Room::OnDecorThreeItemsButtonClicked);
         room->decorPopup = popup->AddComponent<Node>();
+    }
+
+    void Shop() {
+        Button* offers = nullptr;
+        DecorShop* shop = BuildDecorShop(kit, root, room->roomView, context.app.mainCamera, room->contentPanel,
+                                         kPopupSortingOrder, offers);
+        room->decorShop = shop;
+        Bind(offers, &Screens::Room::OpenDecorPopup);
     }
 
     void RefillPopups() {
@@ -423,6 +443,7 @@ void BuildRoomScene(SceneContext& context) {
     b.Columns();
     b.Tutorials();
     b.Messages();
+    b.Shop();
     b.DecorPopup();
     b.RefillPopups();
     b.OutfitPopup();
