@@ -19,5 +19,8 @@ class MainCamera;
 Entities::RoomView* BuildGarden(Engine::Scene& scene);
 // The room camera's touch components and poses on the scene camera.
 Entities::MainCamera* BuildMainCamera(Engine::GameObject* camera);
+// The time of day: "environment" with the garden's sky, the sun "directional.light", and in the
+// garden the lamps that light up and the fireflies that come out at night.
+void BuildDayNight(Engine::Scene& scene, Engine::GameObject* garden);
 
 }  // namespace Tavorin
