@@ -27,13 +27,11 @@ inline constexpr Color kGardenLawn = Color::Hex(0xC9EDB4);
 inline constexpr Color kGardenFence = Color::Hex(0xD9B38C);
 // A dragon's breath.
 inline constexpr Color kFire = Color::Hex(0xFF7A1A);
-// The garden by night: the light over what stands in it, the lawn, the paths, the sky's haze at
-// the horizon by day and by night, the lamps' posts, their warm glow, and the fireflies.
+// The garden by night: the light over what stands in it, the lawn, the paths, the lamps' posts,
+// their warm glow and the pool of it on the ground, and the fireflies.
 inline constexpr Color kNightLight = Color::Hex(0x9AA8D8);
 inline constexpr Color kGardenLawnNight = Color::Hex(0x46663F);
 inline constexpr Color kGardenPathNight = Color::Hex(0x6E6A55);
-inline constexpr Color kHazeDay = Color(1, 1, 1, 0.8f);
-inline constexpr Color kHazeNight = Color(0.3f, 0.4f, 0.62f, 0.6f);
 inline constexpr Color kLampPost = Color::Hex(0x6D5A4A);
 inline constexpr Color kLampGlow = Color(1, 0.85f, 0.45f, 0.8f);
 inline constexpr Color kLampPool = Color(1, 0.85f, 0.45f, 0.45f);

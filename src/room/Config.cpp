@@ -26,8 +26,9 @@ void BlendColor(Node& node, const char* name, Engine::Color from, Engine::Color 
         set(to);
         return;
     }
+    // Ends exactly on `to`, which a blend's last step may miss by a rounding.
     node.Sequence({node.Value(time, 0, 1, [from, to, set = std::move(set)](float t) {
-                       set(Engine::Color::Lerp(from, to, t));
+                       set(t >= 1 ? to : Engine::Color::Lerp(from, to, t));
                    }),
                    node.Name(name)});
 }

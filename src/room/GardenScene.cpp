@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -6,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "src/core/Palette.h"
 #include "src/merge/MergeScreen.h"
 #include "src/room/AnimalArea.h"
@@ -88,15 +86,6 @@ constexpr Tree kTrees[] = {
     {"emoji:1F33F", -6.5f, 0.3f, 0.9f}, {"emoji:1F33F", 6.5f, 0.8f, 0.9f},
 };
 
-// White at the horizon, clear towards the top: the sky's haze, tinted by the time of day.
-const Engine::Sprite* HazeGradient() {
-    constexpr int kHeight = 128;
-    return Engine::Sprites::Generate("garden-haze", 4, kHeight, [](int, int y) {
-        const float t = (y + 0.5f) / kHeight;  // 0 at the horizon
-        return Color::white().WithAlpha(std::max(0.0f, 1 - t * 1.6f));
-    });
-}
-
 // The renderer keeps its day colour by day and takes `night` by night; its colour is its own
 // either way, so the night's light does not darken it further.
 void FollowsNight(Engine::Renderer* renderer, Color day, Color night) {
@@ -135,21 +124,17 @@ void Fence(Scene& scene, GameObject* parent, const std::string& name, Vector3 ce
 }
 
 void BuildGround(Scene& scene, GameObject* root) {
-    // Its tint belongs to the environment.
+    // Drawn first, behind everything, and square to the room camera's view so that none of its
+    // corners falls behind the camera; large enough for the widest zoom. Its tint belongs to the
+    // environment.
     GameObject* sky = scene.CreateObject("sky", root);
-    sky->transform()->SetLocalPosition({0, 24, 42});
+    sky->transform()->SetLocalPosition({0, -22, 23.4f});
+    sky->transform()->SetLocalEulerAngles({RoomContent::kPictureTilt, 0, 0});
     auto* skyView = sky->AddComponent<Engine::MeshRenderer>();
-    skyView->size = {220, 52};
+    skyView->size = {320, 260};
     skyView->material.SetColor("_Tint", Palette::kGardenSky);
     skyView->lit = false;
-    skyView->sortingOrder = -41;
-    GameObject* haze = scene.CreateObject("haze", sky);
-    auto* hazeView = haze->AddComponent<Engine::SpriteRenderer>();
-    hazeView->sprite = HazeGradient();
-    hazeView->SetSize({220, 52});
-    hazeView->color = Palette::kHazeDay;
-    hazeView->sortingOrder = -40;
-    FollowsNight(hazeView, Palette::kHazeDay, Palette::kHazeNight);
+    skyView->sortingOrder = -40;
 
     // In strips: a shape with a corner behind the camera is not drawn, and the camera comes close.
     GameObject* ground = scene.CreateObject("ground", root);

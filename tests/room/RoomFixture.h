@@ -20,14 +20,18 @@ namespace Tavorin::Testing {
 
 class RoomFixture : public GameFixture {
 protected:
-    // Writes the garden's list, builds the scene and runs until the first state.
-    void Start(const std::string& garden, int level = 4) {
+    // Writes the garden's list, builds the scene and runs until the first state is entered.
+    void Build(const std::string& garden, int level = 4) {
         if (!garden.empty()) folder.Write("game_game_data.txt", garden);
         Engine::Prefs::SetInt("current_level", level);
         App::Options options;
         options.offline = true;
         App::BuildMainScene(*scene, options);
         for (int f = 0; f < 600 && Managers::StatesManager::currentState == State::None; ++f) RunFrames(1);
+    }
+    // Builds, then runs until the loading screen is gone.
+    void Start(const std::string& garden, int level = 4) {
+        Build(garden, level);
         // Touches reach the garden once the loading screen is gone.
         for (int f = 0; f < 600 && Active("ui.loading"); ++f) RunFrames(1);
         RunFrames(2);
@@ -65,6 +69,18 @@ protected:
     void Tap(const Entities::Animal* animal) {
         const Engine::Vector2 p = ScreenPointOf(animal);
         Touch(p, p, 0.05f);
+    }
+    // A tap at the centre of an interface object, through the event system.
+    void Click(const std::string& path) {
+        Engine::GameObject* object = scene->Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(object->activeInHierarchy()) << path;
+        const Engine::Vector2 p = Engine::Canvas::ScreenPointOf(object->rectTransform());
+        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Down, {p.x, p.y}});
+        RunFrames(1);
+        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Up, {p.x, p.y}});
+        // Popups that open pop in before the next touch.
+        RunFrames(20);
     }
 
     Entities::RoomView* view = nullptr;
