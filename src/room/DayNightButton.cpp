@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "src/ads/AnalyticsController.h"
 #include "src/core/Strings.h"
@@ -14,6 +15,7 @@ namespace Tavorin {
 
 namespace {
 constexpr float kFaceBlend = 0.4f;
+constexpr const char* kFaceTween = "switch_face";
 
 // `t` from 0 (all sun) to 1 (all moon): the sun sets turning, the moon rises with a little overshoot.
 void PoseSwitch(Engine::SkeletonPose& pose, float t) {
@@ -50,13 +52,30 @@ void DayNightButton::Start() {
     valueToken_ = toggle->onValueChanged.Add([this](bool isOn) { Toggle(isOn); });
 }
 
+// Hidden during a blend of its face (a selection hides the room's buttons), it shows the right
+// face again.
+void DayNightButton::OnEnable() {
+    if (toggle && valueToken_) SetFace(toggle->isOn(), 0);
+}
+
+void DayNightButton::SetFace(bool isOn, float time) {
+    if (!face) return;
+    face->StopTween(kFaceTween, false);
+    const Engine::Color color = isOn ? dayFace : nightFace;
+    if (time <= 0) {
+        if (auto* image = face->GetComponent<Engine::Image>()) image->color = color;
+        return;
+    }
+    face->Sequence({face->Color(time, color), face->Name(kFaceTween)});
+}
+
 void DayNightButton::OnDestroy() {
     if (toggle && valueToken_) toggle->onValueChanged.Remove(valueToken_);
 }
 
 void DayNightButton::PlaySwitch(bool isOn) {
     if (caption) caption->SetText(Strings::Get(isOn ? "ROOM_DAY" : "ROOM_NIGHT"));
-    if (face) face->Sequence({face->Color(kFaceBlend, isOn ? dayFace : nightFace)});
+    SetFace(isOn, kFaceBlend);
     if (!skeletonGraphic) return;
     toggle->interactable = false;
     auto entry = skeletonGraphic->SetAnimation(0, isOn ? kMoonToSun : kSunToMoon, false);

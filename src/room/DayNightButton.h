@@ -36,10 +36,13 @@ public:
     void Toggle(bool isOn);
 
     void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
     void PlaySwitch(bool isOn);
+    // Over `time` seconds; at once for 0.
+    void SetFace(bool isOn, float time);
 
     Engine::SignalToken valueToken_ = 0;
 };

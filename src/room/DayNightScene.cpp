@@ -70,7 +70,8 @@ GameObject* Picture(Scene& scene, const std::string& name, GameObject* parent, c
 // A lamp on its post. By day its picture stands in the light like everything else; at night the
 // glow fades in over the switch, then the lamp is lit (drawn in its own colours) over a pool of
 // warm light on the ground.
-void BuildLamp(Scene& scene, GameObject* parent, const std::string& name, const Lamp& lamp) {
+void BuildLamp(Scene& scene, GameObject* parent, const std::string& name, const Lamp& lamp,
+               const Engine::Sprite* softGlow) {
     GameObject* root = scene.CreateObject(name, parent);
     root->transform()->SetLocalPosition({lamp.x, 0, lamp.z});
     RoomContent::Shadow(scene, "shadow", root, 0.5f);
@@ -88,14 +89,14 @@ void BuildLamp(Scene& scene, GameObject* parent, const std::string& name, const 
     const Engine::Sprite* picture = Engine::Sprites::Get(lamp.sprite);
     GameObject* day = Picture(scene, "lamp.day", body, picture, kLampSize, top, true);
     GameObject* night = Picture(scene, "lamp.night", body, picture, kLampSize, top, false);
-    GameObject* pool = Picture(scene, "pool", root, SoftGlow(), 1.4f, {0, 0.015f, 0}, false);
+    GameObject* pool = Picture(scene, "pool", root, softGlow, 1.4f, {0, 0.015f, 0}, false);
     pool->transform()->SetLocalEulerAngles({90, 0, 0});
     pool->transform()->SetLocalScale({1, 0.75f, 1});
     auto* poolView = pool->GetComponent<Engine::SpriteRenderer>();
     poolView->color = Palette::kLampPool;
     poolView->sortingOrder = -19;
 
-    GameObject* glow = Picture(scene, "glow", body, SoftGlow(), 1.5f, top + Vector3{0, 0, 0.05f}, false);
+    GameObject* glow = Picture(scene, "glow", body, softGlow, 1.5f, top + Vector3{0, 0, 0.05f}, false);
     auto* glowView = glow->GetComponent<Engine::SpriteRenderer>();
     glowView->color = Color::clear();
     auto* light = glow->AddComponent<LightVfxConfig>();
@@ -152,8 +153,9 @@ void BuildDayNight(Scene& scene, GameObject* garden) {
     light->nightColor = Palette::kNightLight;
 
     GameObject* lamps = scene.CreateObject("lamps", garden);
+    const Engine::Sprite* softGlow = SoftGlow();
     int i = 0;
-    for (const Lamp& lamp : kLamps) BuildLamp(scene, lamps, "lamp." + std::to_string(i++), lamp);
+    for (const Lamp& lamp : kLamps) BuildLamp(scene, lamps, "lamp." + std::to_string(i++), lamp, softGlow);
     BuildFireflies(scene, garden);
 }
 
