@@ -126,7 +126,7 @@ TEST_F(RenderFrameTest, ParticlesRepeatWithTheSeedAndDieAfterTheirLifetime) {
 // interface.
 TEST_F(RenderFrameTest, TheLightTintsLitWorldRenderersOnly) {
     AddCamera(Color::black());
-    SpriteRenderer* lit = AddSprite("white-square", {-1, 0, 0});
+    AddSprite("white-square", {-1, 0, 0});
     SpriteRenderer* glow = AddSprite("circle", {1, 0, 0});
     glow->lit = false;
     AddImage(Place("panel", 0, 0, 10, 10), "flask", Color::white());
