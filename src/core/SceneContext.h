@@ -19,6 +19,9 @@ class GameObject;
 namespace Tavorin {
 
 class Node;
+namespace Screens {
+class AnimalBookPopup;
+}
 
 struct SceneContext {
     Engine::Scene& scene;
@@ -37,6 +40,8 @@ struct SceneContext {
 
     // The rate popup (collection); the room opens it.
     Node* ratePopup = nullptr;
+    // The animal book (collection); the room's book button opens it.
+    Screens::AnimalBookPopup* animalBook = nullptr;
 
     // The references of ApplicationManager, completed by the builders.
     Managers::ApplicationManager::Refs app{};
