@@ -113,7 +113,7 @@ BENCHMARK(BM_RoomFrame)->Args({24, 0})->Args({24, 1})->Unit(benchmark::kMicrosec
 // The animal book refilling the rows in view after a merge or a collect, over the same garden:
 // each row counts its animal's copies in the garden list and takes its pictures again.
 void BM_AnimalBookReload(benchmark::State& state) {
-    Garden garden(24);
+    Garden garden(24, false);
     auto* book = garden.scene->Find("ui.canvas/popup.animals.book")->GetComponent<Screens::AnimalBookPopup>();
     book->Show();
     garden.Tick();
