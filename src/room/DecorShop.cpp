@@ -21,6 +21,7 @@
 #include "src/progress/DataManager.h"
 #include "src/room/CellView.h"
 #include "src/room/DecorItem.h"
+#include "src/room/Environment.h"
 #include "src/room/NotifyBuy.h"
 #include "src/room/RoomView.h"
 
@@ -209,11 +210,10 @@ void DecorShop::ShowInfo(const Data& data) {
 }
 
 bool DecorShop::IsNight() {
-    return Tavorin::EnvironmentEx::Load() == Tavorin::EnvironmentType::Night;
+    return Tavorin::Environment::CurrentTime() == Tavorin::EnvironmentType::Night;
 }
 
 void DecorShop::ShowPreview(DecorItem* target) {
-    Engine::Log::Info("Here");
     if (!target) return;
     const Engine::Vector3 at = target->transform()->position();
     if (mainCamera) {

@@ -9,7 +9,8 @@
 //   ui.canvas/room                                 the room screen (Room)
 //   ui.canvas/room/panel                           its content panel
 //   ui.canvas/room/panel/button.grow|button.find.formula|button.decor|button.book|button.tasks
-//   ui.canvas/room/panel/button.daily|button.settings|button.daynight
+//   ui.canvas/room/panel/button.daily|button.settings
+//   ui.canvas/room/panel/Toggle Light              the day-night switch (DayNightButton)
 //   ui.canvas/room/panel/popup.food                the feeding controls (FoodExpand)
 //   ui.canvas/room/panel/popup.food/button.expand.feed
 //   ui.canvas/room/panel/popup.food/panel/button.meat|button.plant
@@ -26,6 +27,10 @@
 //   ui.canvas/room/popup.refill.energy/panel/button.watch|button.close
 //   ui.canvas/room/refill.top/button.watch         the energy offer under the "+" of the bar
 //   ui.canvas/room/popup.outfit/panel/button.close the selected animal's popup (PopupOutfit)
+//   ui.canvas/room/popup.outfit/panel/outfit.normal|outfit.special/picture|button.unlock|
+//       button.equip|button.unequip|equipped        its two outfits' cards
+//   environment                                    the time of day (Environment)
+//   directional.light                              the sun (LightConfig)
 namespace Tavorin {
 
 struct SceneContext;

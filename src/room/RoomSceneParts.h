@@ -29,5 +29,8 @@ DecorShop* BuildDecorShop(UiBuilder& kit, Engine::GameObject* parent, Entities::
                           Node* roomPanel, int sortingOrder, Button*& offers);
 // A popup's red round close button on `object`, which takes the touches.
 Button* CloseButtonFace(UiBuilder& kit, Engine::GameObject* object);
+// The time of day: "environment" with the garden's sky, the sun "directional.light", and in the
+// garden the lamps that light up and the fireflies that come out at night.
+void BuildDayNight(Engine::Scene& scene, Engine::GameObject* garden);
 
 }  // namespace Tavorin
