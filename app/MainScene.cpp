@@ -18,6 +18,7 @@
 // Subsystem scene builders: include each subsystem's <Subsystem>Scene.h here.
 #include "src/ads/AdsScene.h"
 #include "src/collection/CollectionScene.h"
+#include "src/devtools/DevToolsScene.h"
 #include "src/lab/LabScene.h"
 #include "src/merge/MergeScene.h"
 #include "src/minigame/MiniGameScene.h"
@@ -102,7 +103,11 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildRoomScene(context);        // garden, camera, room screen
     BuildStudioScene(context);      // with --dev: the highlight overlay's demo
     BuildMiniGameScene(context);    // mini-game board and its screen
-    // The tutorial and the development tools add their builders here.
+    // The tutorial adds its builder here.
+    BuildDevToolsScene(context);    // development screen (listens with --dev), cheats
+
+    // Once every screen is built: every "button.settings" of any screen opens the settings popup.
+    BindSettingsButtons(context);
 
     // Last: start-up runs as soon as the manager is added, with every reference in place.
     scene.CreateObject("application")->AddComponent<Managers::ApplicationManager>(std::move(context.app));
