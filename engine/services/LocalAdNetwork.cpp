@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Random.h"
 #include "engine/core/TestReset.h"
 
 namespace Engine {
@@ -170,7 +171,7 @@ void LocalAdNetwork::FinishLoad(const std::string& adUnit) {
     else if (forced > 0) {
         --forced;
         error = {kForcedFailure, "forced failure"};
-    } else if (std::uniform_real_distribution<double>(0, 1)(random) >= options.fill)
+    } else if (UniformDouble(random) >= options.fill)
         error = {kNoFill, "no fill"};
 
     if (error.code != 0) {

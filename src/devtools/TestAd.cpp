@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace Tavorin::Development {
@@ -15,8 +16,8 @@ void TestAd::RandomNumber() {
     numbers.clear();
     std::string line;
     for (int i = 0; i < kDraws; ++i) {
-        random_.seed(std::uniform_int_distribution<std::uint32_t>(0, kMaxSeed)(random_));
-        numbers.push_back(std::uniform_int_distribution<int>(1, 64)(random_));
+        random_.seed(static_cast<std::uint32_t>(Engine::UniformInt(random_, 0, kMaxSeed)));
+        numbers.push_back(static_cast<int>(Engine::UniformInt(random_, 1, 64)));
         line += (i ? " " : "") + std::to_string(numbers.back());
     }
     Engine::Log::Info(line);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "src/minigame/Board.h"
 #include "src/minigame/BoardGenerator.h"
 #include "src/minigame/ItemDisplay.h"
@@ -25,7 +26,7 @@ long SplitsAllowed(int max, int mergeNum, long cap) {
 }
 
 int Draw(std::mt19937& random, int count) {
-    return std::uniform_int_distribution<int>(0, count - 1)(random);
+    return static_cast<int>(Engine::UniformInt(random, 0, count - 1));
 }
 
 }  // namespace
