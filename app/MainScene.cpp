@@ -25,6 +25,7 @@
 #include "src/room/RoomScene.h"
 #include "src/settings/SettingsScene.h"
 #include "src/studio/StudioScene.h"
+#include "src/tutorial/TutorialScene.h"
 
 namespace Tavorin::App {
 
@@ -102,7 +103,8 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildRoomScene(context);        // garden, camera, room screen
     BuildStudioScene(context);      // with --dev: the highlight overlay's demo
     BuildMiniGameScene(context);    // mini-game board and its screen
-    // The tutorial and the development tools add their builders here.
+    BuildTutorialScene(context);    // guided tutorial: arrows in the laboratory, masks under the hints
+    // The development tools add their builder here.
 
     // Last: start-up runs as soon as the manager is added, with every reference in place.
     scene.CreateObject("application")->AddComponent<Managers::ApplicationManager>(std::move(context.app));

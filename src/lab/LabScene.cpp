@@ -319,7 +319,8 @@ struct Builder {
 
     void ChooseFormulaHint() {
         GameObject* hint = b.Stretched("tutorial.choose.formula", root);
-        b.Picture(hint, "white-square", Color(0, 0, 0, 0.35f), true);
+        // Clear but taking every touch: the tutorial mask under it darkens all but the button.
+        b.Picture(hint, "white-square", Color(0, 0, 0, 0), true);
         GameObject* bubble =
             b.Panel("bubble", hint, {1, 1}, {-Layout::kMargin - 230, kGuideY - 132}, {460, 100});
         b.Words(b.Object("text", bubble, {0.5f, 0.5f}, {0, 0}, {420, 100}),
