@@ -113,10 +113,10 @@ void TutorialScreen::OnUserButtonClick(ButtonType) {}
 
 void TutorialScreen::OnLiquidChanged(float value) {
     if (!currentTutorialInfo || LevelManager::GetCurrentLevel() > kLastGuidedLevel) return;
-    if (value >= currentFlag && currentFlag < MainBottle::kFull) {
+    if (MainBottle::Reached(value, currentFlag) && currentFlag < MainBottle::kFull) {
         OnNextStep();
         currentFlag = FlagAt(currentStep);
-    } else if (value >= MainBottle::kFull) {
+    } else if (MainBottle::Reached(value, MainBottle::kFull)) {
         HideArrows();
     }
 }
