@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/SceneContext.h"
 #include "src/core/Strings.h"
@@ -31,9 +32,11 @@ constexpr const char* kLabHint = "tutorial.choose.formula";
 constexpr const char* kRoom = "room";
 constexpr const char* kRoomHint = "tutorial.feed";
 
-// The caption sits in the band between the main bottle and the recipe guide.
-constexpr float kCaptionY = 941;
-constexpr Vector2 kCaptionSize{620, 110};
+// The caption sits beside the main bottle, on the side of the button it explains, clear of the
+// popups that open under the currency bar and in the middle of the screen.
+constexpr float kCaptionY = 650;
+constexpr float kCaptionX = 236;
+constexpr Vector2 kCaptionSize{230, 124};
 // How far the hand's centre stands off the edge of the button it points at.
 constexpr float kHandGap = 40;
 
@@ -58,10 +61,10 @@ struct Builder {
     }
 
     // `text` with "{0}" filled by `parameter`.
-    GameObject* Caption(const std::string& name, GameObject* parent, const std::string& text, int fontSize,
-                        const std::string& parameter = {}) {
-        GameObject* bubble = b.Panel(name, parent, {0.5f, 0}, {0, kCaptionY}, kCaptionSize);
-        GameObject* words = b.Object("text", bubble, {0.5f, 0.5f}, {0, 0}, kCaptionSize - Vector2{40, 16});
+    GameObject* Caption(const std::string& name, GameObject* parent, float side, const std::string& text,
+                        int fontSize, const std::string& parameter = {}) {
+        GameObject* bubble = b.Panel(name, parent, {0.5f, 0}, {side * kCaptionX, kCaptionY}, kCaptionSize);
+        GameObject* words = b.Object("text", bubble, {0.5f, 0.5f}, {0, 0}, kCaptionSize - Vector2{24, 16});
         b.Words(words, text, fontSize, true, Palette::kText);
         auto* node = words->AddComponent<Text>();
         node->SetText(text);
@@ -77,9 +80,13 @@ struct Builder {
         GameObject* root = b.Stretched(std::string("arrow.") + name, parent);
         GameObject* image = b.Stretched("Image", root);
         Hand(image, target, fromBelow);
-        Caption("Text", root, shortText, Layout::kTitleText);
+        const float side = Engine::Canvas::ScreenPointOf(const_cast<Engine::RectTransform*>(target)).x <
+                                   Engine::Canvas::kReferenceResolution.x / 2
+                               ? -1.0f
+                               : 1.0f;
+        Caption("Text", root, side, shortText, Layout::kBodyText);
         GameObject* newText = b.Stretched("NewText", root);
-        Caption("bubble", newText, longText, Layout::kBodyText, parameter);
+        Caption("bubble", newText, side, longText, Layout::kBodyText, parameter);
         Hand(newText, target, fromBelow);
         newText->SetActive(false);
         root->SetActive(false);
