@@ -167,6 +167,8 @@ struct Builder {
         Attention(object, 0.1f);
         auto* button = object->AddComponent<Screens::Elements::BottleButton>(trait.bottle);
         UiBuilder::PressFeedback(button);
+        // Greyed while the tutorial keeps it off.
+        b.FollowInteractions(button, kButtonSize);
         return button;
     }
 
