@@ -15,7 +15,7 @@ const char* Usage() {
     return "usage: tavorin [--data-dir DIR] [--assets DIR] [--headless] [--frames N] [--script FILE]\n"
            "               [--screenshots DIR] [--check-look] [--seed N] [--now 2026-12-29T10:00:00] [--lang English]\n"
            "               [--offline] [--ads fill=1,latency=0.5,duration=5] [--sandbox] [--dev]\n"
-           "               [--set-pref KEY=int:3|float:1.5|str:TEXT ...] [--log FILE] [--stats] [--help]\n"
+           "               [--set-pref KEY=int:3|float:1.5|str:TEXT ...] [--log FILE] [--stats] [--script-from N] [--help]\n"
            "\n"
            "  --data-dir DIR     folder for saved games and preferences\n"
            "  --assets DIR       folder of the game's assets (default: beside the executable)\n"
@@ -33,7 +33,8 @@ const char* Usage() {
            "  --dev              development build switches take effect\n"
            "  --set-pref K=V     write a preference before start-up (int:, float: or str:)\n"
            "  --log FILE         also write the log to FILE\n"
-           "  --stats            at quit, print frame times (update, draw, present) and peak memory\n";
+           "  --stats            at quit, print frame times (update, draw, present) and peak memory\n"
+           "  --script-from N    start the script at its Nth command (0 first; a script's restart uses it)\n";
 }
 
 namespace {
@@ -83,6 +84,7 @@ bool ParsePref(const std::string& text, PrefSetting& out, std::string& error) {
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options o;
+    o.args = args;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -149,6 +151,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 error = "--now expects a date and time that exist, like 2026-12-29T10:00:00, in the years " +
                         std::to_string(Engine::Clock::kMinYear) + " to " + std::to_string(Engine::Clock::kMaxYear) +
                         ", got \"" + o.now + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--script-from") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseWhole(v, o.scriptFrom, 0, INT_MAX)) {
+                error = "--script-from expects a whole number, got \"" + v + "\"";
                 return std::nullopt;
             }
         } else if (a == "--set-pref") {

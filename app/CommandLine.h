@@ -33,6 +33,8 @@ struct Options {
     std::string logFile;
     bool stats = false;  // frame times and peak memory at quit
     bool help = false;
+    size_t scriptFrom = 0;  // the script's first command to play (a restarted run goes on there)
+    std::vector<std::string> args;  // as given, so a script's restart can start the game again
 };
 
 // Parses argv; on failure returns nullopt and fills `error`.

@@ -2,9 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 #include "app/LifecycleSaver.h"
 #include "app/MainScene.h"
@@ -43,6 +47,34 @@ void ApplyPrefs(const Options& o) {
             case PrefSetting::Kind::String: Engine::Prefs::SetString(p.key, p.stringValue); break;
         }
     }
+}
+
+// A script's restart: the game has quit as usual; the same command line starts it again as a new
+// process on the same data, with the clock where the script left it and the script going on from
+// `next`. Preferences the command line set are not written again: they were the first start's.
+int StartAgain(const Options& o, size_t next) {
+    std::vector<std::string> args;
+    for (size_t i = 0; i < o.args.size(); ++i) {
+        const std::string& a = o.args[i];
+        if (a == "--now" || a == "--script-from" || a == "--set-pref") {
+            ++i;
+            continue;
+        }
+        args.push_back(a);
+    }
+    std::string now = Engine::Clock::FormatIsoUtc(Engine::Clock::LocalNow());
+    now.pop_back();  // the local wall clock, not UTC
+    args.insert(args.end(), {"--now", now, "--script-from", std::to_string(next)});
+    std::vector<char*> argv;
+    std::string self = "/proc/self/exe";
+    argv.push_back(self.data());
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Log::Info("restarting at command ", next, " with the clock at ", now);
+    std::fflush(nullptr);
+    execv(self.c_str(), argv.data());
+    Log::Error("the game could not start again: ", std::strerror(errno));
+    return 2;
 }
 
 // The demo round's data folder goes away with the round, however the run ends.
@@ -134,6 +166,7 @@ int RunGame(Options o) {
     }
 
     int status = 0;
+    std::optional<size_t> restartAt;
     {
         Engine::Scene scene;
         scene.render = false;  // drawing is done below, so headless runs draw only screenshots
@@ -146,6 +179,7 @@ int RunGame(Options o) {
         if (!o.script.empty()) {
             runner = std::make_unique<ScriptRunner>(script, scene, host, o.screenshots);
             runner->CheckLook(o.checkLook);
+            runner->StartAt(o.scriptFrom);
         }
 
         Engine::FrameStats stats;
@@ -158,6 +192,11 @@ int RunGame(Options o) {
                     Log::Error("script failed at ", runner->failure());
                     std::fprintf(stderr, "FAILED %s\n", runner->failure().c_str());
                     status = 1;
+                    break;
+                }
+                if (r == ScriptRunner::Result::Restart) {
+                    restartAt = runner->Next();
+                    runner.reset();
                     break;
                 }
                 if (r != ScriptRunner::Result::Running) {
@@ -198,6 +237,7 @@ int RunGame(Options o) {
     Engine::HttpClient::WaitForWorkers();
     Engine::Prefs::Close();
     Engine::Platform::Shutdown();
+    if (restartAt) return StartAgain(o, *restartAt);
     return status;
 }
 

@@ -17,7 +17,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& Verbs() {
         {"wait", {1, 1}},       {"waitframes", {1, 1}}, {"waituntil", {3, 4}}, {"tap", {1, 1}},
         {"press", {1, 1}},      {"release", {1, 1}},    {"hold", {2, 2}},      {"drag", {3, 3}},
         {"tapxy", {2, 2}},      {"key", {1, 1}},        {"pause", {1, 1}},     {"advance-clock", {1, 1}},
-        {"screenshot", {1, 1}}, {"expect", {2, 9}},     {"quit", {0, 0}},
+        {"screenshot", {1, 1}}, {"expect", {2, 9}},     {"quit", {0, 0}},      {"restart", {0, 0}},
     };
     return verbs;
 }

@@ -83,6 +83,10 @@ ScriptRunner::Result ScriptRunner::Frame() {
     while (pc_ < script_.commands.size()) {
         const ScriptCommand& cmd = script_.commands[pc_];
         if (cmd.verb == "quit") return Result::Quit;
+        if (cmd.verb == "restart") {
+            ++pc_;
+            return Result::Restart;
+        }
         bool done = Step(cmd);
         if (failed_) return Result::Failed;
         if (!done) return Result::Running;

@@ -28,7 +28,8 @@ public:
 
 class ScriptRunner {
 public:
-    enum class Result { Running, Passed, Failed, Quit };
+    // Restart: the game is to quit and start again as a new process, the script going on from Next().
+    enum class Result { Running, Passed, Failed, Quit, Restart };
 
     ScriptRunner(Script script, Engine::Scene& scene, AutomationHost& host, std::string screenshotDir);
     // Checks the look of the screen at every screenshot and at the end of every wait.
@@ -39,6 +40,9 @@ public:
     const std::string& failure() const { return failure_; }
     // "line 12: wait 1" for the command being played.
     std::string Position() const;
+    // The command to play next (after a restart, the new process starts there).
+    size_t Next() const { return pc_; }
+    void StartAt(size_t command) { pc_ = command; }
 
 private:
     bool Fail(const std::string& why);

@@ -117,3 +117,17 @@ TEST(RunScriptTest, MissingObjectFailsActiveChecksAndAbsentSaysSoOnPurpose) {
         EXPECT_NE(r.output.find(c.output), std::string::npos) << r.output;
     }
 }
+
+// A restart is a new process on the same data: energy earned while the clock moved ahead is paid at
+// the second start-up (13 at the first, five more points for 900 s), and the script goes on there.
+TEST(RunScriptTest, ARestartStartsTheGameAgainOnTheSameDataWithTheClockKept) {
+    const std::string prefs =
+        "--now 2026-12-29T10:00:00 --set-pref current_level=int:1 --set-pref energy=int:10 "
+        "--set-pref old_time=str:1798537860";
+    ScriptRun r = RunScript(
+        "expect pref energy 13\nwaituntil state Room 10\nadvance-clock 900\nrestart\nexpect pref energy 18\n"
+        "waituntil state Room 10\nexpect state Lab\n",
+        prefs);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("FAILED line 7: expect state Lab  (state is Room)"), std::string::npos) << r.output;
+}
