@@ -6,7 +6,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/core/SceneContext.h"
 #include "src/core/Strings.h"
@@ -44,7 +43,7 @@ struct Builder {
     UiBuilder& b;
 
     // An object over `target`, for a parent that covers the same rectangle as the target's parent.
-    GameObject* Over(const std::string& name, GameObject* parent, const Engine::RectTransform* target) {
+    GameObject* Over(const std::string& name, GameObject* parent, Engine::RectTransform* target) {
         GameObject* object = b.Object(name, parent, {0.5f, 0.5f}, {0, 0}, target->sizeDelta);
         Engine::RectTransform* rect = object->rectTransform();
         rect->anchorMin = target->anchorMin;
@@ -54,7 +53,7 @@ struct Builder {
         return object;
     }
 
-    void Hand(GameObject* parent, const Engine::RectTransform* target, bool fromBelow) {
+    void Hand(GameObject* parent, Engine::RectTransform* target, bool fromBelow) {
         GameObject* at = Over("at", parent, target);
         const float offset = target->sizeDelta.y / 2 + kHandGap;
         b.Pointer("hand", at, {0.5f, 0.5f}, {0, fromBelow ? -offset : offset}, fromBelow ? 0 : 180);
@@ -75,15 +74,15 @@ struct Builder {
     // The plain look (a short caption and a hand) and, in "NewText", the full instruction with
     // its own hand.
     TutorialArrow* Arrow(GameObject* parent, const char* name, TutorialArrow::ArrowPosition position,
-                         const Engine::RectTransform* target, bool fromBelow, const std::string& shortText,
+                         Engine::RectTransform* target, bool fromBelow, const std::string& shortText,
                          const std::string& longText, const std::string& parameter = {}) {
         GameObject* root = b.Stretched(std::string("arrow.") + name, parent);
         GameObject* image = b.Stretched("Image", root);
         Hand(image, target, fromBelow);
-        const float side = Engine::Canvas::ScreenPointOf(const_cast<Engine::RectTransform*>(target)).x <
-                                   Engine::Canvas::kReferenceResolution.x / 2
-                               ? -1.0f
-                               : 1.0f;
+        // By the target's place in its layout, whatever the window's size.
+        const float anchorX = target->anchorMin.x;
+        const bool left = anchorX < 0.5f || (anchorX == 0.5f && target->anchoredPosition().x < 0);
+        const float side = left ? -1.0f : 1.0f;
         Caption("Text", root, side, shortText, Layout::kBodyText);
         GameObject* newText = b.Stretched("NewText", root);
         Caption("bubble", newText, side, longText, Layout::kBodyText, parameter);
