@@ -18,6 +18,7 @@
 // Subsystem scene builders: include each subsystem's <Subsystem>Scene.h here.
 #include "src/ads/AdsScene.h"
 #include "src/collection/CollectionScene.h"
+#include "src/devtools/DevToolsScene.h"
 #include "src/lab/LabScene.h"
 #include "src/merge/MergeScene.h"
 #include "src/minigame/MiniGameScene.h"
@@ -104,7 +105,10 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildStudioScene(context);      // with --dev: the highlight overlay's demo
     BuildMiniGameScene(context);    // mini-game board and its screen
     BuildTutorialScene(context);    // guided tutorial: arrows in the laboratory, masks under the hints
-    // The development tools add their builder here.
+    BuildDevToolsScene(context);    // development screen (listens with --dev), cheats
+
+    // Once every screen is built: every "button.settings" of any screen opens the settings popup.
+    BindSettingsButtons(context);
 
     // Last: start-up runs as soon as the manager is added, with every reference in place.
     scene.CreateObject("application")->AddComponent<Managers::ApplicationManager>(std::move(context.app));

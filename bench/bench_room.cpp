@@ -19,6 +19,9 @@
 #include "engine/input/RawInput.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/ScrollList.h"
+#include "src/collection/AnimalBookPopup.h"
+#include "src/core/Events.h"
 #include "src/core/StatesManager.h"
 #include "src/progress/DataManager.h"
 #include "src/room/AnimalArea.h"
@@ -104,5 +107,19 @@ void BM_RoomFrame(benchmark::State& state) {
     state.counters["cameraTravel"] = maxX - minX;
 }
 BENCHMARK(BM_RoomFrame)->Arg(24)->Unit(benchmark::kMicrosecond);
+
+// The animal book refilling the rows in view after a merge or a collect, over the same garden:
+// each row counts its animal's copies in the garden list and takes its pictures again.
+void BM_AnimalBookReload(benchmark::State& state) {
+    Garden garden(24);
+    auto* book = garden.scene->Find("ui.canvas/popup.animals.book")->GetComponent<Screens::AnimalBookPopup>();
+    book->Show();
+    garden.Tick();
+    for (auto _ : state) Events::OnReloadAnimalBook();
+    int rows = 0;
+    for (int i = 0; i < book->scroller->CellCount(); ++i) rows += book->scroller->CellAt(i) != nullptr;
+    state.counters["rowsInView"] = rows;
+}
+BENCHMARK(BM_AnimalBookReload)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

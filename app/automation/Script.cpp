@@ -18,6 +18,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& Verbs() {
         {"press", {1, 1}},      {"release", {1, 1}},    {"hold", {2, 2}},      {"drag", {3, 3}},
         {"tapxy", {2, 2}},      {"key", {1, 1}},        {"pause", {1, 1}},     {"advance-clock", {1, 1}},
         {"screenshot", {1, 1}}, {"expect", {2, 9}},     {"quit", {0, 0}},      {"restart", {0, 0}},
+        {"touches", {1, 1}},
     };
     return verbs;
 }

@@ -227,6 +227,21 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
         Release(to_);
         return true;
     }
+    if (v == "touches") {
+        // N fingers touch down together across the middle of the screen and lift a frame later.
+        if (!ToLong(a[0], count) || count < 1 || count > 10) return Fail("touches expects 1 to 10 fingers");
+        const Vector2 size = Engine::RawInput::screenSize;
+        for (long i = 0; i < count; ++i) {
+            const Vector2 at{size.x * (i + 1) / (count + 1), size.y / 2};
+            Engine::RawInput::PushPointer(
+                {static_cast<int>(i + 1), phase_ == 0 ? Engine::PointerPhase::Down : Engine::PointerPhase::Up, at});
+        }
+        if (phase_ == 0) {
+            phase_ = 1;
+            return false;
+        }
+        return true;
+    }
     if (v == "key") {
         if (phase_ == 0) {
             Engine::RawInput::PushKey({a[0], true});

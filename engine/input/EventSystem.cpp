@@ -122,7 +122,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 
 void EventSystem::Process() {
     RawInput::Frame frame = RawInput::Take();
-    Input::BeginFrame(frame.keys);
+    Input::BeginFrame(frame.keys, frame.pointers);
     bool mouseOverGui = false;
     if (frame.wheel != 0)
         if (auto it = pointers_.find(kMouseId); it != pointers_.end())

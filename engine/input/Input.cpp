@@ -12,6 +12,7 @@ namespace {
 
 struct KeyState {
     std::vector<std::string> held, down, up;
+    std::vector<int> fingers;  // ids of the fingers down
 };
 
 KeyState& K() {
@@ -42,8 +43,20 @@ bool Input::GetKeyUp(std::string_view name) {
     return Contains(K().up, name);
 }
 
-void Input::BeginFrame(const std::vector<RawKey>& keys) {
+int Input::TouchCount() {
+    return static_cast<int>(K().fingers.size());
+}
+
+void Input::BeginFrame(const std::vector<RawKey>& keys, const std::vector<RawPointer>& pointers) {
     KeyState& k = K();
+    for (const RawPointer& p : pointers) {
+        if (p.id == 0) continue;
+        const bool held = std::find(k.fingers.begin(), k.fingers.end(), p.id) != k.fingers.end();
+        if (p.phase == PointerPhase::Down && !held)
+            k.fingers.push_back(p.id);
+        else if (p.phase == PointerPhase::Up || p.phase == PointerPhase::Cancel)
+            std::erase(k.fingers, p.id);
+    }
     k.down.clear();
     k.up.clear();
     for (const RawKey& key : keys) {

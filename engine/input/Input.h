@@ -16,9 +16,12 @@ public:
     static bool GetKeyUp(std::string_view name);
     // Off: a finger that touches down while another is held is ignored.
     static inline bool multiTouchEnabled = true;
+    // Fingers on the screen at the end of this frame's input, counted from the raw touches
+    // whatever multiTouchEnabled says (the mouse is not a finger).
+    static int TouchCount();
 
     // Fed by the event system once a frame.
-    static void BeginFrame(const std::vector<RawKey>& keys);
+    static void BeginFrame(const std::vector<RawKey>& keys, const std::vector<RawPointer>& pointers = {});
     static void Reset();
 };
 

@@ -3,6 +3,7 @@
 // into its events. Callbacks come on the main thread.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -11,6 +12,10 @@
 namespace Engine {
 
 enum class AdKind { Interstitial, Rewarded, Banner };
+
+// The consent form the service shows: none where the law asks for none, a plain one, or the
+// detailed one that a player may open again from the game's settings.
+enum class ConsentFlowKind { None, Unified, Detailed };
 
 struct AdInfo {
     AdKind kind = AdKind::Interstitial;
@@ -56,6 +61,13 @@ public:
     virtual void CreateBanner(const std::string& adUnit, Color background) = 0;
     virtual void ShowBanner(const std::string& adUnit) = 0;
     virtual void HideBanner(const std::string& adUnit) = 0;
+
+    virtual ConsentFlowKind ConsentFlow() const { return ConsentFlowKind::None; }
+    // Shows the consent form to a player who has answered it before; `done` once it is closed,
+    // with the error when it could not run.
+    virtual void ShowConsentFlow(std::function<void(const std::optional<AdError>& error)> done) {
+        if (done) done(std::nullopt);
+    }
 
     // Once a frame with its duration (ServicesDriver): the local network runs on game time.
     virtual void Update(double seconds) { (void)seconds; }

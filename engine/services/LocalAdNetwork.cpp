@@ -68,10 +68,16 @@ bool LocalAdNetwork::ParseOptions(std::string_view text, Options& out, std::stri
             parsed.latency = number;
         else if (key == "duration" && finite && number >= 0)
             parsed.duration = number;
+        else if (key == "consent" && (number == 0 || number == 1))
+            parsed.consent = number;
+        else if (key == "consenterror" && finite && number == std::trunc(number) && std::abs(number) < 1e9)
+            parsed.consentError = number;
         else {
-            error = key == "fill" || key == "latency" || key == "duration"
+            constexpr std::string_view known[] = {"fill", "latency", "duration", "consent", "consenterror"};
+            error = std::find(std::begin(known), std::end(known), key) != std::end(known)
                         ? std::string(key) + " out of range: " + std::string(value)
-                        : "unknown setting '" + std::string(key) + "' (fill, latency, duration)";
+                        : "unknown setting '" + std::string(key) +
+                              "' (fill, latency, duration, consent, consenterror)";
             return false;
         }
     }
@@ -252,5 +258,20 @@ void LocalAdNetwork::UpdateBanner(const std::string& adUnit) {
 namespace {
 const TestReset testReset{"Engine::AdNetwork", [] { AdNetwork::Install(nullptr); }};
 }  // namespace
+
+ConsentFlowKind LocalAdNetwork::ConsentFlow() const {
+    return options.consent != 0 ? ConsentFlowKind::Detailed : ConsentFlowKind::None;
+}
+
+void LocalAdNetwork::ShowConsentFlow(std::function<void(const std::optional<AdError>& error)> done) {
+    const int code = static_cast<int>(options.consentError);
+    After(kConsentSeconds, [done = std::move(done), code] {
+        if (!done) return;
+        if (code == 0)
+            done(std::nullopt);
+        else
+            done(AdError{code, "local consent form ended with error " + std::to_string(code)});
+    });
+}
 
 }  // namespace Engine

@@ -23,7 +23,10 @@ public:
         double fill = 1;       // 0..1
         double latency = 0.5;  // seconds from Load to its answer
         double duration = 5;   // seconds of a full-screen ad
+        double consent = 0;    // 0: no consent form; else the detailed one
+        double consentError = 0;  // the error code its form ends with (0: none)
     };
+    static constexpr double kConsentSeconds = 0.5;
     static constexpr const char* kNetworkName = "LocalNetwork";
     static constexpr double kInitializeSeconds = 0.5;
     // Error codes of the failures it reports.
@@ -37,7 +40,8 @@ public:
     explicit LocalAdNetwork(Options options);
     ~LocalAdNetwork() override;
 
-    // "fill=1,latency=0.5,duration=5" (the --ads option): any of the three, in any order. On a
+    // "fill=1,latency=0.5,duration=5,consent=1,consenterror=-300" (the --ads option): any of them,
+    // in any order. On a
     // malformed text nothing changes and `error` says why.
     bool Configure(std::string_view text, std::string* error = nullptr);
     static bool ParseOptions(std::string_view text, Options& out, std::string& error);
@@ -61,6 +65,9 @@ public:
     void ShowBanner(const std::string& adUnit) override;
     void HideBanner(const std::string& adUnit) override;
     void Update(double seconds) override;
+    ConsentFlowKind ConsentFlow() const override;
+    // Closes after kConsentSeconds with the configured error.
+    void ShowConsentFlow(std::function<void(const std::optional<AdError>& error)> done) override;
 
 private:
     enum class UnitState { Idle, Loading, Ready, Showing };

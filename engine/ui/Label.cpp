@@ -104,6 +104,7 @@ void Label::Rebuild(int pixelSize, Vector2 boxPixels) {
             richText,
             fitToBox,
             minFontScale,
+            maxLines,
             alignment};
     if (built_ && key == key_) return;
     key_ = key;
@@ -126,7 +127,7 @@ void Label::Rebuild(int pixelSize, Vector2 boxPixels) {
     const int wrapWidth = static_cast<int>(std::lround(fit.wrapWidth));
     std::string cacheKey = key.text + '\x1f' + std::to_string(fit.pixelSize) + '/' + std::to_string(wrapWidth) +
                            '/' + std::to_string(HorizontalOf(alignment)) + (bold ? "b" : "r") +
-                           (richText ? "t" : "p");
+                           (richText ? "t" : "p") + 'l' + std::to_string(maxLines);
     if (!tintable_) {
         char rgb[16];
         std::snprintf(rgb, sizeof rgb, "#%02X%02X%02X", static_cast<int>(color.r * 255 + 0.5f),
@@ -140,6 +141,7 @@ void Label::Rebuild(int pixelSize, Vector2 boxPixels) {
     }
     auto measure = [&](std::string_view s) { return TextRasterizer::Measure(s, fit.pixelSize, bold); };
     auto lines = TextLayout::Wrap(runs, static_cast<float>(wrapWidth), measure);
+    if (maxLines > 0 && lines.size() > static_cast<size_t>(maxLines)) lines.resize(static_cast<size_t>(maxLines));
     ++g_renderCount;
     texture_ = TextRasterizer::Render(lines, fit.pixelSize, bold, HorizontalOf(alignment), textPixels_);
     Cache().Put(cacheKey, {texture_, textPixels_});

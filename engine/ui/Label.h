@@ -34,6 +34,9 @@ public:
     bool fitToBox = false;
     // The smallest size a fitting label shrinks to, as a share of fontSize.
     float minFontScale = 0.7f;
+    // Lines past this many are left out (0: all are drawn), so a wrapped filler ends at the box's
+    // edge instead of running on.
+    int maxLines = 0;
 
     // Size of the laid-out text in canvas units (for the current rectangle width when wrapping).
     Vector2 PreferredSize();
@@ -61,6 +64,7 @@ private:
         Color color;
         bool bold = false, wrap = false, rich = false, fit = false;
         float minScale = 0;
+        int maxLines = 0;
         TextAnchor alignment = TextAnchor::MiddleCenter;
         bool operator==(const Key&) const = default;
     };

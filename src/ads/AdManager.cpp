@@ -101,9 +101,10 @@ void AdManager::Init() {
     initialized = true;
     canShowInterAfterRV = true;
     isRemoveAds30M = false;
-    // An ad-free period earned in an earlier run ended with it; the player may earn another.
+    // An ad-free period earned in an earlier run ended with it; the player may earn another. A
+    // count that two videos can never reach again (damaged, or past the period) starts over too.
     watchTime = WatchTime();
-    if (watchTime == 2) SetWatchTime(0);
+    if (watchTime >= 2 || watchTime < 0) SetWatchTime(0);
     StartGame();
     StartCountDownInterNormal();
 }

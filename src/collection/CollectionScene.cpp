@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "src/collection/AnimalBookPopup.h"
+#include "src/collection/AnimalBookScene.h"
 #include "src/collection/RatePopup.h"
 #include "src/collection/RateStar.h"
 #include "src/core/Button.h"
@@ -66,6 +68,8 @@ Screens::RatePopup* BuildRatePopup(UiBuilder& b, GameObject* canvas) {
 void BuildCollectionScene(SceneContext& context) {
     UiBuilder b{context.scene};
     context.ratePopup = BuildRatePopup(b, context.topCanvas);
+    context.animalBook = BuildAnimalBook(b, context.uiCanvas);
+    context.app.screens.push_back(context.animalBook);
 }
 
 }  // namespace Tavorin

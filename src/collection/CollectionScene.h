@@ -3,7 +3,8 @@
 
 namespace Tavorin {
 
-// The collection's popups on the top canvas: the rate popup (the room opens it).
+// The collection's popups: the rate popup on the top canvas and the animal book over the screens
+// (the room opens both).
 void BuildCollectionScene(SceneContext& context);
 
 }  // namespace Tavorin

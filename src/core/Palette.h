@@ -94,6 +94,8 @@ inline constexpr Color kClockFill = kSecondaryButton;
 
 // Pictures of things not yet owned.
 inline constexpr Color kSilhouette = Color::Hex(0x9E9E9E);
+// A picture tinted to its flat shadow: where a slot's animal will stand.
+inline constexpr Color kSlotSilhouette = Color(0, 0, 0, 0.22f);
 }  // namespace Palette
 
 namespace Layout {

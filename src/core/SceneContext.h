@@ -9,6 +9,10 @@
 // they react to each state change) and fills the references of `app` it owns (sounds, adManager,
 // roomView, ...). ApplicationManager is created from `app` after every builder has run, because
 // start-up runs as soon as it is added.
+//
+// A screen's settings button is any object named "button.settings" with a Button: once every
+// builder has run, BindSettingsButtons (src/settings/SettingsScene.h) makes each of them open the
+// one settings popup. The screen's own click handler only reports the tap.
 #include "src/core/ApplicationManager.h"
 
 namespace Engine {
@@ -19,6 +23,12 @@ class GameObject;
 namespace Tavorin {
 
 class Node;
+namespace Screens {
+class AnimalBookPopup;
+}
+namespace Managers {
+class MergeManager;
+}
 
 struct SceneContext {
     Engine::Scene& scene;
@@ -37,6 +47,10 @@ struct SceneContext {
 
     // The rate popup (collection); the room opens it.
     Node* ratePopup = nullptr;
+    // The animal book (collection); the room's book button opens it.
+    Screens::AnimalBookPopup* animalBook = nullptr;
+    // The merge stage (merge); the development cheats play it.
+    Managers::MergeManager* mergeManager = nullptr;
 
     // The references of ApplicationManager, completed by the builders.
     Managers::ApplicationManager::Refs app{};

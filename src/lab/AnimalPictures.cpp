@@ -139,6 +139,8 @@ const Sprite* AnimalPictures::Grown(const FormulaData& formula) {
 }
 
 const Sprite* AnimalPictures::Silhouette(const std::string& name, const std::string& base) {
+    if (Made().contains(name))
+        if (const Sprite* made = Engine::Sprites::Get(name)) return made;
     const Sprite* picture = Engine::Sprites::Get(base);
     if (!picture || !picture->texture) return nullptr;
     const Engine::Texture& texture = *picture->texture;

@@ -40,7 +40,7 @@ public:
                                          const std::string& badge, std::string_view crown = {});
     // The formula's grown animal, with the formula's own tint and badge.
     static const Engine::Sprite* Grown(const FormulaData& formula);
-    // `base` drawn in flat #9E9E9E, registered as `name`.
+    // `base` drawn in flat #9E9E9E, registered as `name` (made once: a second call finds it).
     static const Engine::Sprite* Silhouette(const std::string& name, const std::string& base);
 };
 

@@ -96,6 +96,11 @@ struct Builder {
         screen->backButton = b.PressButton(back);
         screen->backButton->pointerClick.Add([s = screen] { s->OnBackButtonClicked(); });
 
+        GameObject* settings = b.Panel("button.settings", root, {0, 1}, {Layout::kMargin + 50 + 116, kTopRowY},
+                                       {100, 100}, {0.5f, 0.5f}, Palette::kPanel, UiBuilder::PanelHits::Root);
+        b.Picture(b.Object("icon", settings, {0.5f, 0.5f}, {0, 0}, {64, 64}), "emoji:2699-FE0F");
+        b.PressButton(settings)->pointerClick.Add([s = screen] { s->OnSettingButtonClicked(); });
+
         GameObject* formula = b.Panel("button.formula", root, {1, 1}, {-Layout::kMargin - 52, kTopRowY},
                                       {104, 104}, {0.5f, 0.5f}, Palette::kMainButton, UiBuilder::PanelHits::Root);
         b.OffCover(formula, {104, 104});

@@ -366,6 +366,7 @@ void BuildMergeScene(SceneContext& context) {
     context.app.screens.push_back(screen);
     BuildCompleteScreen(kit, context);
     stage.manager->Subscribe();
+    context.mergeManager = stage.manager;
 }
 
 }  // namespace Tavorin

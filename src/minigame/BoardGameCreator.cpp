@@ -44,7 +44,19 @@ std::string BoardGameCreator::MissionName() const {
 }
 
 void BoardGameCreator::CreateBoard() {
-    if (!MiniGameManager::IsAvailable() || !boardTemplate) return;
+    if (!MiniGameManager::IsAvailable()) return;
+    Build(MiniGameManager::HasLockedNormalFormula() ? MiniGameManager::GetCurrentBoardGame()
+                                                    : MiniGameManager::GetBoardGame(0));
+}
+
+void BoardGameCreator::StartBoard(int index) {
+    if (!MiniGameManager::IsAvailable()) return;
+    CleanBoard();
+    Build(MiniGameManager::GetBoardGame(index));
+}
+
+void BoardGameCreator::Build(MiniGame::Scripts::BoardTable* table) {
+    if (!boardTemplate) return;
     Engine::Prefs::SetInt(kIsNewGame, LiveOpsConfig::adbNewMiniGame);
     Engine::GameObject* object = scene()->Instantiate(boardTemplate, gameObject());
     Board* made = object ? object->GetComponent<Board>() : nullptr;
@@ -55,8 +67,7 @@ void BoardGameCreator::CreateBoard() {
     }
     board = made;
     boardNode = object->AddComponent<Node>();
-    boardTable = MiniGameManager::HasLockedNormalFormula() ? MiniGameManager::GetCurrentBoardGame()
-                                                           : MiniGameManager::GetBoardGame(0);
+    boardTable = table;
     made->Init(boardTable, MiniGameManager::FormulaToAward(boardTable));
     Engine::Ref<BoardGameCreator> self(this);
     made->onWin = [self](Data::FormulaData* formula) {

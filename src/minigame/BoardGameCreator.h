@@ -27,10 +27,13 @@ public:
     void OnDestroy() override;
 
     void CreateBoard();
+    // Replaces the board with one of board table `index` (the development screen's start).
+    void StartBoard(int index);
     void CleanBoard();
     void OnWin(Data::FormulaData* formulaData);
 
 private:
+    void Build(MiniGame::Scripts::BoardTable* table);
     void OnApplicationStarted();
     void OnMiniGameState();
     void OnClaimFormula();

@@ -75,6 +75,10 @@ bool BoardGameScreen::WinUnderWay() const {
     return board && board->IsWon() && !winShown_;
 }
 
+void BoardGameScreen::OnSettingButtonClicked() {
+    Report("button.settings");
+}
+
 void BoardGameScreen::OnBackButtonClicked() {
     // From the winning merge until the win is shown the board is the player's: leaving then would
     // lose a formula already decided.

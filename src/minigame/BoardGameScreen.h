@@ -38,6 +38,8 @@ public:
     void OnDestroy() override;
 
     void OnBackButtonClicked();
+    // Reports the tap; the settings popup opens through its own binding.
+    void OnSettingButtonClicked();
     void OnBackToRoomButtonClicked();
     void OnGrowNowButtonClicked();
     void Claimx3ButtonClicked();

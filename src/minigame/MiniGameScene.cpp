@@ -280,6 +280,12 @@ Screens::BoardGameScreen* BuildScreen(UiBuilder& kit, SceneContext& context, Ent
                                   {Layout::kTouch, Layout::kTouch}, {0, 1});
     screen->backButton = kit.IconButton(back, "emoji:2B05-FE0F", 56, Palette::kSecondaryButton);
     screen->backButton->pointerClick.Add([screen] { screen->OnBackButtonClicked(); });
+    // Bottom right, clear of the level markers along the top.
+    GameObject* settings = kit.Object("button.settings", object, {1, 0}, {-Layout::kMargin, Layout::kMargin},
+                                      {Layout::kTouch, Layout::kTouch}, {1, 0});
+    kit.IconButton(settings, "emoji:2699-FE0F", 60, Color::white())->pointerClick.Add([screen] {
+        screen->OnSettingButtonClicked();
+    });
 
     GameObject* win = kit.Stretched("win", object);
     GameObject* card = kit.Panel("card", win, {0.5f, 1}, {0, -Layout::kMargin}, {686, 230}, {0.5f, 1});

@@ -13,6 +13,7 @@
 //   minigame/board/tutorial/hand               the tutorial's hand
 //   ui.canvas/board.game                       BoardGameScreen
 //   ui.canvas/board.game/back.button           leave without winning
+//   ui.canvas/board.game/button.settings       the settings popup
 //   ui.canvas/board.game/win                   the won formula and its reward
 //   ui.canvas/board.game/win/card/coin.text, win/back.to.room.button, grow.now.button, claimx3.button,
 //   ui.canvas/board.game/win/close.button

@@ -1,6 +1,8 @@
 #include "src/progress/DataManager.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
@@ -103,6 +105,12 @@ int DataManager::Coin() {
 void DataManager::SetCoin(int value) {
     Engine::Prefs::SetInt(PrefKeys::CoinValue, value);
     OnCoinChange.Raise(value);
+}
+
+void DataManager::AddCoin(int amount) {
+    const long long sum = static_cast<long long>(Coin()) + amount;
+    SetCoin(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max())));
 }
 
 void DataManager::Initialize() {

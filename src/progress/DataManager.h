@@ -24,6 +24,8 @@ public:
     // No range check: callers check affordability before they subtract. Raises OnCoinChange on
     // every set, also when the value does not change.
     static void SetCoin(int value);
+    // Coin() + amount, held at the largest (or smallest) balance instead of wrapping.
+    static void AddCoin(int amount);
     // Receives the new balance.
     static inline constinit Event<int> OnCoinChange{"OnCoinChange"};
 

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "src/collection/AnimalBookPopup.h"
 #include "src/core/Button.h"
 #include "src/core/SceneContext.h"
 #include "src/core/Palette.h"
@@ -155,6 +156,8 @@ struct RoomBuilder {
         room->buttonAnimalBook =
             Bind(IconButton("button.book", {0, 1}, {kColumnX, kFirstRowY - kRowStep}, "emoji:1F4D6", "ROOM_BOOK"),
                  &Screens::Room::OnAnimalBookButtonClicked);
+        if (Screens::AnimalBookPopup* book = context.animalBook)
+            room->buttonAnimalBook->pointerClick.Add([book] { book->Show(); });
         Button* daily = Bind(IconButton("button.daily", {1, 1}, {-kColumnX, kFirstRowY}, "emoji:1F5D3-FE0F", "ROOM_DAILY"),
                              &Screens::Room::OnDailyRewardButtonClicked);
         // The calendar wiggles until it is opened.

@@ -74,7 +74,8 @@ const RoomView::AnimalTemplate* RoomView::FindTemplate(const std::string& name) 
 
 Animal* RoomView::MakeAnimal(size_t slot, const std::string& entry) {
     const AnimalTemplate* found = FindTemplate(entry);
-    if (!found) return nullptr;
+    if (!found || slot >= animalAreas.size() || !animalAreas[slot]) return nullptr;
+    if (createdAnimals.size() <= slot) createdAnimals.resize(slot + 1);
     Engine::GameObject* object =
         gameObject()->scene()->Instantiate(found->prefab, animalParent ? animalParent : gameObject());
     Animal* animal = object ? object->GetComponent<Animal>() : nullptr;
@@ -94,6 +95,12 @@ Animal* RoomView::MakeAnimal(size_t slot, const std::string& entry) {
     animal->LoadOutfit();
     createdAnimals[slot] = animal;
     return animal;
+}
+
+void RoomView::RemoveAnimal(size_t slot) {
+    if (Animal* animal = AnimalAt(slot)) gameObject()->scene()->Destroy(animal->gameObject());
+    if (slot < createdAnimals.size()) createdAnimals[slot] = {};
+    if (slot < animalAreas.size() && animalAreas[slot]) animalAreas[slot]->isPlaced = false;
 }
 
 Animal* RoomView::PlaceAnimals() {

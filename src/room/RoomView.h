@@ -43,6 +43,11 @@ public:
     void RefreshAnimals();
     // The animal in area i, or null.
     Animal* AnimalAt(size_t i) const;
+    // Makes the animal of list entry `entry` (a template name) in area `slot` and places it
+    // there; null when there is no such template.
+    Animal* MakeAnimal(size_t slot, const std::string& entry);
+    // Destroys the animal of area `slot`, if any, and frees the area.
+    void RemoveAnimal(size_t slot);
 
     void OnDestroy() override;
 
@@ -58,7 +63,6 @@ private:
     void OnStateChanged();
     // Places the animals of slots that have none yet; returns the last one placed.
     Animal* PlaceAnimals();
-    Animal* MakeAnimal(size_t slot, const std::string& entry);
     const AnimalTemplate* FindTemplate(const std::string& name) const;
     void ShowAnimals(bool visible, const Animal* except = nullptr);
     void Reveal(DecorItem* item, float delay);

@@ -1,7 +1,7 @@
 // The JSON data assets: any text either parses or is logged with its path; every value a strict
 // read gives back equals the value in the text; every record parser (formula, level, fun facts,
-// services) takes or refuses any document with a log line naming the path, and never throws;
-// fun-fact texts written out read back as written.
+// book records, services) takes or refuses any document with a log line naming the path, and never
+// throws; fun-fact texts written out read back as written.
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/ServicesConfig.h"
 #include "fuzz/FuzzSupport.h"
+#include "src/collection/AnimalBookItemData.h"
 #include "src/lab/FormulaData.h"
 #include "src/lab/LevelData.h"
 #include "src/merge/FunFactData.h"
@@ -113,6 +114,7 @@ FUZZ_TARGET {
             ParseRecord<Tavorin::Data::FormulaData>(text, log);
             ParseRecord<Tavorin::Data::LevelData>(text, log);
             ParseRecord<Tavorin::Data::FunFactData>(text, log);
+            ParseRecord<Tavorin::Data::AnimalBookItemData>(text, log);
             ParseRecord<Engine::ServicesConfig>(text, log);
         }
     }

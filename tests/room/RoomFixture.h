@@ -62,6 +62,18 @@ protected:
         Engine::RawInput::PushPointer({1, Engine::PointerPhase::Up, to});
         RunFrames(1);
     }
+    // A tap at the centre of the interface object at `path`, through the event system.
+    void Click(const std::string& path) {
+        Engine::GameObject* object = scene->Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(object->activeInHierarchy()) << path;
+        const Engine::Vector2 p = Engine::Canvas::ScreenPointOf(object->rectTransform());
+        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Down, {p.x, p.y}});
+        RunFrames(1);
+        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Up, {p.x, p.y}});
+        // Popups that open pop in before the next touch.
+        RunFrames(20);
+    }
     void Tap(const Entities::Animal* animal) {
         const Engine::Vector2 p = ScreenPointOf(animal);
         Touch(p, p, 0.05f);

@@ -18,17 +18,6 @@ using Screens::Room;
 
 class RoomScreenTest : public RoomFixture {
 protected:
-    void Click(const std::string& path) {
-        Engine::GameObject* object = scene->Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        ASSERT_TRUE(object->activeInHierarchy()) << path;
-        const Engine::Vector2 p = Engine::Canvas::ScreenPointOf(object->rectTransform());
-        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Down, {p.x, p.y}});
-        RunFrames(1);
-        Engine::RawInput::PushPointer({1, Engine::PointerPhase::Up, {p.x, p.y}});
-        // Popups that open pop in before the next touch.
-        RunFrames(20);
-    }
     // A stand-in popup that records being shown.
     Node* StandIn(const char* name) {
         Engine::GameObject* o = scene->CreateUIObject(name);

@@ -152,5 +152,23 @@ TEST_F(RenderLabelTest, WrappedTextGrowsInHeight) {
     EXPECT_GE(many.y, 2.5f * one.y);
 }
 
+// A filler of blank-separated marks fills the first line to the box's edge and stops there.
+TEST_F(RenderLabelTest, MaxLinesCutsAFillerAtTheEdge) {
+    label->fontSize = 32;
+    label->text = "Kitten";
+    const Vector2 one = label->PreferredSize();
+    std::string filler = "Kitten";
+    for (int i = 0; i < 53; ++i) filler += " _";
+    label->text = filler;
+    label->maxLines = 1;
+    const Vector2 cut = label->PreferredSize();
+    EXPECT_NEAR(cut.y, one.y, 1);
+    EXPECT_GT(cut.x, 300);
+    EXPECT_LE(cut.x, 400);
+    EXPECT_TRUE(label->FitsBox());
+    label->maxLines = 0;
+    EXPECT_GE(label->PreferredSize().y, 2 * one.y);
+}
+
 }  // namespace
 }  // namespace RenderTest

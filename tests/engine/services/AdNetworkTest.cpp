@@ -195,8 +195,11 @@ TEST_F(AdNetworkTest, OptionsParseOrLeaveEverythingAsItWas) {
     EXPECT_EQ(o.duration, 12.5);
     ASSERT_TRUE(LocalAdNetwork::ParseOptions("", o, error));
     EXPECT_EQ(o.fill, 0.25);
+    ASSERT_TRUE(LocalAdNetwork::ParseOptions("consent=1,consenterror=-300", o, error)) << error;
+    EXPECT_EQ(o.consent, 1);
+    EXPECT_EQ(o.consentError, -300);
     for (const char* bad : {"fill=2", "fill=-0.1", "latency=-1", "speed=1", "fill", "fill=", "fill=1x",
-                            "fill=1,", "fill=1;latency=2"}) {
+                            "fill=1,", "fill=1;latency=2", "consent=2", "consenterror=1.5", "consenterror=1e12"}) {
         LocalAdNetwork::Options before = o;
         EXPECT_FALSE(LocalAdNetwork::ParseOptions(bad, o, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
