@@ -1,7 +1,8 @@
 // One frame of a full garden: 24 animals in their areas, every decor item shown, the camera
 // dragged back and forth across the garden by a finger, with the room screen, the food panel,
-// its timers and every animal's idle animation live. Every component, routine and tween runs;
-// nothing is drawn.
+// its timers and every animal's idle animation live, by day (0) and by night (1: the lamps' glows
+// turning to the camera, the fireflies flying). Every component, routine and tween runs; nothing
+// is drawn.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -38,7 +39,7 @@ struct Garden {
     std::unique_ptr<Engine::Scene> scene;
     float t = 0;
 
-    explicit Garden(int animals) {
+    Garden(int animals, bool night) {
         char pattern[] = "/tmp/tavorin-bench-XXXXXX";
         Engine::Storage::SetDataPath(mkdtemp(pattern));
         Engine::Assets::SetRoot(TAVORIN_SOURCE_DIR "/assets");
@@ -46,6 +47,7 @@ struct Garden {
         Engine::Time::fixedStep = true;
         Engine::RawInput::SetScreenSize({750, 1334});
         Engine::Prefs::SetInt("current_level", 3);
+        Engine::Prefs::SetString("DayNightValue", night ? "Night" : "Day");
         scene = std::make_unique<Engine::Scene>();
         scene->render = false;
         App::Options options;
@@ -91,7 +93,7 @@ struct Garden {
 };
 
 void BM_RoomFrame(benchmark::State& state) {
-    Garden garden(static_cast<int>(state.range(0)));
+    Garden garden(static_cast<int>(state.range(0)), state.range(1) == 1);
     const Engine::Transform* camera = garden.scene->Find("main.camera")->transform();
     float minX = camera->position().x, maxX = minX;
     for (auto _ : state) {
@@ -106,12 +108,12 @@ void BM_RoomFrame(benchmark::State& state) {
     state.counters["animals"] = standing;
     state.counters["cameraTravel"] = maxX - minX;
 }
-BENCHMARK(BM_RoomFrame)->Arg(24)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomFrame)->Args({24, 0})->Args({24, 1})->Unit(benchmark::kMicrosecond);
 
 // The animal book refilling the rows in view after a merge or a collect, over the same garden:
 // each row counts its animal's copies in the garden list and takes its pictures again.
 void BM_AnimalBookReload(benchmark::State& state) {
-    Garden garden(24);
+    Garden garden(24, false);
     auto* book = garden.scene->Find("ui.canvas/popup.animals.book")->GetComponent<Screens::AnimalBookPopup>();
     book->Show();
     garden.Tick();

@@ -36,6 +36,10 @@ void ParticleSystem::Emit(int count) {
         float angle = (base + Random::Range(-spreadAngle / 2, spreadAngle / 2)) * kDeg2Rad;
         float speed = Random::Range(startSpeed.x, startSpeed.y);
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0};
+        // A point source draws nothing here, so seeded runs of point sources keep their sequence.
+        if (shapeSize.x > 0 || shapeSize.y > 0)
+            p.position = {Random::Range(-shapeSize.x / 2, shapeSize.x / 2),
+                          Random::Range(-shapeSize.y / 2, shapeSize.y / 2), 0};
         p.size = startSize * Random::Range(startSizeRange.x, startSizeRange.y);
         p.rotation = Random::Range(startRotation.x, startRotation.y);
         p.lifetime = std::max(lifetime, 1e-3f);
@@ -78,6 +82,7 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     for (const Particle& p : particles_) {
         Color c = startColor;
         if (fadeOut) c.a *= 1 - p.age / p.lifetime;
+        if (fadeIn) c.a *= std::min(1.0f, 4 * p.age / p.lifetime);
         c.a *= ctx.alpha;
         Matrix4 m = world * Matrix4::TRS(p.position, {0, 0, p.rotation}, {1, 1, 1});
         float w = p.size * aspect;

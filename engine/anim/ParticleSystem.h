@@ -28,7 +28,9 @@ public:
     Vector3 gravity{0, 0, 0};  // units per second squared
     float spreadAngle = 360;   // degrees around `direction`
     Vector2 direction{0, 1};
-    bool fadeOut = true;  // alpha falls to 0 over the lifetime
+    Vector2 shapeSize{0, 0};  // particles start anywhere in this rectangle of the local x-y plane
+    bool fadeOut = true;      // alpha falls to 0 over the lifetime
+    bool fadeIn = false;      // alpha rises from 0 over the first quarter of the lifetime
     int maxParticles = 500;
     const Sprite* sprite = nullptr;  // the circle when null
 

@@ -14,6 +14,7 @@ void DrawContext::SetCamera(const Camera& camera) {
 void DrawContext::SetCanvasView() {
     camera_ = nullptr;
     toScreen_ = Matrix4{};
+    light = Color::white();
 }
 
 bool DrawContext::Project(const Matrix4& m, Vector2 p, Vector2& out) const {
@@ -34,7 +35,7 @@ void DrawContext::DrawRect(const Matrix4& localToWorld, Rect r, const Texture* t
     Vector2 screen[4];
     for (int i = 0; i < 4; ++i)
         if (!Project(full, local[i], screen[i])) return;
-    list_.AddQuad(texture, screen, uvs, color);
+    list_.AddQuad(texture, screen, uvs, color * light);
 }
 
 void DrawContext::DrawTriangles(const Matrix4& localToWorld, const Vector2* local, const Vector2* uv,
@@ -44,7 +45,7 @@ void DrawContext::DrawTriangles(const Matrix4& localToWorld, const Vector2* loca
     scratch_.resize(count);
     for (int i = 0; i < count; ++i)
         if (!Project(full, local[i], scratch_[i])) return;
-    list_.AddTriangles(texture, scratch_.data(), uv, count, indices, indexCount, color);
+    list_.AddTriangles(texture, scratch_.data(), uv, count, indices, indexCount, color * light);
 }
 
 }  // namespace Engine

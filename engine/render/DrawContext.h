@@ -27,6 +27,9 @@ public:
 
     // Alpha of the canvas groups above the element being drawn.
     float alpha = 1;
+    // Multiplies the colour of everything drawn: the scene's light for a lit world renderer,
+    // white otherwise.
+    Color light = Color::white();
 
     // A rectangle of an object's local x-y plane, textured with the uv rectangle (v from the bottom).
     void DrawRect(const Matrix4& localToWorld, Rect local, const Texture* texture, Rect uv, Color color);

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasWalk.h"
 
@@ -21,6 +22,7 @@ void DrawWorld(const Scene& scene, DrawContext& ctx, const std::vector<Camera*>&
     std::vector<Renderer*> renderers = Renderer::Enabled(&scene);
     // Renderers on interface objects draw with their canvas.
     std::erase_if(renderers, [](Renderer* r) { return r->gameObject()->rectTransform() != nullptr; });
+    const Color tint = Light::SceneTint(&scene);
     std::vector<Queued> queue;
     queue.reserve(renderers.size());
     for (Camera* camera : cameras) {
@@ -38,8 +40,12 @@ void DrawWorld(const Scene& scene, DrawContext& ctx, const std::vector<Camera*>&
             return a.distance > b.distance;
         });
         ctx.alpha = 1;
-        for (const Queued& q : queue) q.renderer->Draw(ctx);
+        for (const Queued& q : queue) {
+            ctx.light = q.renderer->lit ? tint : Color::white();
+            q.renderer->Draw(ctx);
+        }
     }
+    ctx.light = Color::white();
 }
 
 void DrawCanvases(const Scene& scene, DrawContext& ctx) {

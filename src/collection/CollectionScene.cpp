@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "src/collection/CollectionSceneParts.h"
+#include "src/collection/PopupDailyReward.h"
 #include "src/collection/AnimalBookPopup.h"
 #include "src/collection/AnimalBookScene.h"
 #include "src/collection/RatePopup.h"
 #include "src/collection/RateStar.h"
+#include "src/collection/TasksPopup.h"
 #include "src/core/Button.h"
 #include "src/core/Strings.h"
 #include "src/core/UIShow.h"
@@ -68,6 +71,8 @@ Screens::RatePopup* BuildRatePopup(UiBuilder& b, GameObject* canvas) {
 void BuildCollectionScene(SceneContext& context) {
     UiBuilder b{context.scene};
     context.ratePopup = BuildRatePopup(b, context.topCanvas);
+    context.popupDaily = BuildDailyRewardPopup(b, context.uiCanvas);
+    context.popupTasks = BuildTasksPopup(b, context.uiCanvas);
     context.animalBook = BuildAnimalBook(b, context.uiCanvas);
     context.app.screens.push_back(context.animalBook);
 }

@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/TestReset.h"
 #include "engine/prefs/Prefs.h"
+#include "src/core/Events.h"
 #include "src/lab/FormulaData.h"
+#include "src/lab/LevelManager.h"
 #include "src/progress/DataManager.h"
 #include "src/progress/PrefKeys.h"
 
@@ -21,6 +23,25 @@ void TaskManager::Load(std::vector<Data::TaskData> tasks) {
     formulaTaskDatas.clear();
     for (Data::TaskData& task : tasks) (task.isFormulaTask ? formulaTaskDatas : taskDatas).push_back(std::move(task));
     completedTask = Engine::Prefs::GetInt(PrefKeys::CompletedTaskNum);
+    // A damaged current task is reported as the game starts, not first when a screen asks.
+    if (Engine::Prefs::HasKey(PrefKeys::CurrentTaskId)) GetCurrentTaskData();
+}
+
+void TaskManager::Subscribe() {
+    Events::FinishState.Remove(&TaskManager::OnFinishState);
+    Events::FinishState.Add(&TaskManager::OnFinishState);
+}
+
+void TaskManager::OnFinishState() {
+    if (const Data::FormulaData* formula = LevelManager::GetCurrentFormulaData()) AnimalMade(*formula);
+}
+
+void TaskManager::AnimalMade(const Data::FormulaData& formula) {
+    for (Data::TaskData& task : taskDatas) {
+        if (task.IsClaimed()) continue;
+        for (int part = 0; part < static_cast<int>(task.animalTaskDatas.size()); ++part)
+            if (!task.IsDoneTask(part) && task.CheckTask(formula, part)) break;
+    }
 }
 
 void TaskManager::SetCompletedTask(int value) {

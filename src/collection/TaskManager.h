@@ -1,7 +1,7 @@
 #pragma once
 // The task store: the task records (animal tasks and formula tasks, each in load order) and the
-// progress kept in the preference store. No screen lists the tasks yet; a claim pays a done task
-// once.
+// progress kept in the preference store. Every finished animal counts for one open part of each
+// animal task it fits; a claim pays a done task once.
 #include <vector>
 
 #include "src/collection/TaskData.h"
@@ -16,6 +16,10 @@ public:
     static inline std::vector<Data::TaskData> formulaTaskDatas;
 
     static void Initialize();
+    // Matches each finished animal against the open animal tasks.
+    static void Subscribe();
+    // The made animal counts for the first open part of every unclaimed animal task it fits.
+    static void AnimalMade(const Data::FormulaData& formula);
     static void Load(std::vector<Data::TaskData> tasks);
 
     static int CompletedTask() { return completedTask; }
@@ -39,6 +43,8 @@ public:
     static void ResetForTests();
 
 private:
+    static void OnFinishState();
+
     static inline int completedTask = 0;
 };
 

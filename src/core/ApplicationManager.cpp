@@ -89,6 +89,7 @@ void ApplicationManager::Initialize() {
     if (sounds) sounds->Subscribe();
     DataManager::Initialize();
     TaskManager::Initialize();
+    TaskManager::Subscribe();
     for (Screens::Screen* screen : screens) screen->Subscribe();
     if (mainCamera) mainCamera->Initialize();
     MiniGameManager::Initialize();

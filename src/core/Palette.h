@@ -24,10 +24,18 @@ inline constexpr Color kGardenGroundNight = Color::Hex(0x3D5A3A);
 inline constexpr Color kGardenSkyNight = Color::Hex(0x1E2A4A);
 inline constexpr Color kGardenPath = Color::Hex(0xE8D8B0);
 inline constexpr Color kGardenLawn = Color::Hex(0xC9EDB4);
-inline constexpr Color kGardenHorizon = Color::Hex(0xE4F5FF);
 inline constexpr Color kGardenFence = Color::Hex(0xD9B38C);
 // A dragon's breath.
 inline constexpr Color kFire = Color::Hex(0xFF7A1A);
+// The garden by night: the light over what stands in it, the lawn, the paths, the lamps' posts,
+// their warm glow and the pool of it on the ground, and the fireflies.
+inline constexpr Color kNightLight = Color::Hex(0x9AA8D8);
+inline constexpr Color kGardenLawnNight = Color::Hex(0x46663F);
+inline constexpr Color kGardenPathNight = Color::Hex(0x6E6A55);
+inline constexpr Color kLampPost = Color::Hex(0x6D5A4A);
+inline constexpr Color kLampGlow = Color(1, 0.85f, 0.45f, 0.8f);
+inline constexpr Color kLampPool = Color(1, 0.85f, 0.45f, 0.45f);
+inline constexpr Color kFirefly = Color::Hex(0xFFF27A);
 // An animal area's marker, hidden while the area is in use.
 inline constexpr Color kAreaMarker = Color(1, 1, 1, 0.5f);
 inline constexpr Color kMiniGameBackground = Color::Hex(0xFFF1D6);
@@ -56,6 +64,16 @@ inline constexpr Color kSecondaryPressed = Color::Hex(0x3B8BE0);
 inline constexpr Color kDisabled = Color::Hex(0xBDBDBD);
 inline constexpr ButtonColors kMain{kMainButton, kMainPressed};
 inline constexpr ButtonColors kSecondary{kSecondaryButton, kSecondaryPressed};
+// Behind the names under the garden's round buttons.
+inline constexpr Color kCaptionTag = Color(1, 1, 1, 0.8f);
+// The garden's day-night switch: its face by day and by night.
+inline constexpr Color kDaySwitch = Color::Hex(0xD7F0FF);
+inline constexpr Color kNightSwitch = kGardenSkyNight;
+// A button that takes something back (an outfit off).
+inline constexpr ButtonColors kQuiet{Color::Hex(0x90A4AE), Color::Hex(0x78909C)};
+// An outfit's card once the outfit is owned, and the mark of the one worn.
+inline constexpr Color kOwnedNormal = Color::Hex(0xE3F4DA);
+inline constexpr Color kOwnedSpecial = Color::Hex(0xFFF1C2);
 // The garden's food button.
 inline constexpr ButtonColors kFeed{Color::Hex(0x7CC36B), Color::Hex(0x5FA84F)};
 // The dot that marks something new.
@@ -91,6 +109,9 @@ inline constexpr ButtonColors kVideo{kNormal, Color::Hex(0x5FA84F)};
 inline constexpr Color kProgress = kNormal;
 inline constexpr Color kClockTrack = Color::Hex(0xE3ECF7);
 inline constexpr Color kClockFill = kSecondaryButton;
+
+// A list row whose goal is reached.
+inline constexpr Color kDoneRow = Color::Hex(0xE3F5DA);
 
 // Pictures of things not yet owned.
 inline constexpr Color kSilhouette = Color::Hex(0x9E9E9E);

@@ -45,8 +45,10 @@ struct SceneContext {
     // "ui.top": popups and overlays drawn above every screen.
     Engine::GameObject* topCanvas = nullptr;
 
-    // The rate popup (collection); the room opens it.
+    // The rate, daily-reward and task popups (collection); the room opens them.
     Node* ratePopup = nullptr;
+    Node* popupDaily = nullptr;
+    Node* popupTasks = nullptr;
     // The animal book (collection); the room's book button opens it.
     Screens::AnimalBookPopup* animalBook = nullptr;
     // The merge stage (merge); the development cheats play it.

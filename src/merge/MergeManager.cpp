@@ -310,13 +310,8 @@ void MergeManager::EndRound() {
 
     Data::FormulaData* formula = LevelManager::GetCurrentFormulaData();
     const std::string name = formula ? formula->name : LevelManager::currentLevelName;
-    auto& animals = DataManager::mergedAnimals;
-    if (auto slot = std::find(animals.begin(), animals.end(), "*"); slot != animals.end())
-        *slot = name;
-    else
-        animals.push_back(name);
     // Saved before it is reported, so a report never tells of an animal the garden lost.
-    DataManager::SaveData();
+    DataManager::AddAnimal(name);
 
     ProgressionAnalytics::Progression(ProgressionAnalytics::Status::Complete, "make_animal", name);
     EventLogger::LogEvent("animal_complete_" + Lower(name));

@@ -134,6 +134,13 @@ void DataManager::LoadViewedDecorItems() {
 void DataManager::SaveData() {
     SaveList(GameDataFile, mergedAnimals);
 }
+void DataManager::AddAnimal(const std::string& name) {
+    if (auto slot = std::find(mergedAnimals.begin(), mergedAnimals.end(), "*"); slot != mergedAnimals.end())
+        *slot = name;
+    else
+        mergedAnimals.push_back(name);
+    SaveData();
+}
 void DataManager::SaveViewedDecorItems() {
     SaveList(DecorDataFile, viewedDecorItems);
 }

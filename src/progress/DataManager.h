@@ -45,6 +45,9 @@ public:
     static void LoadViewedDecorItems();
     static void SaveData();
     static void SaveViewedDecorItems();
+    // Puts an animal into the first empty slot, or after the last one when none is empty, and
+    // saves the list.
+    static void AddAnimal(const std::string& name);
 
     static void ResetForTests();
 };

@@ -88,8 +88,8 @@ inline std::string ShowUnlockLegendRoom(int level) {
     return Detail::Join("show_unlock_legend_room_", std::to_string(level));
 }
 inline constexpr std::string_view ShowTutorialFeed = "show_tutorial_feed";  // int 1/0: feeding tutorial shown
-// String day/month/year: local date on which the daily-reward popup was last considered (tested for
-// existence).
+// String day/month/year: date, by the daily reward's clock, on which its popup was last considered
+// (tested for existence).
 inline constexpr std::string_view DayOpenApp = "day_open_app";
 inline constexpr std::string_view ShowRate = "show_rate";  // int: times the rate popup was offered (0)
 inline constexpr std::string_view ShowRateLegend =

@@ -99,20 +99,22 @@ void Animal::SetSpecialEquip(bool equip) {
     ShowSpecial(equip);
 }
 
-void Animal::OnUnlockNormalOutfit() {
-    if (!isSelected || outfitData.isNormalUnlocked) return;
+bool Animal::OnUnlockNormalOutfit() {
+    if (!isSelected || outfitData.isNormalUnlocked) return false;
     outfitData.isNormalUnlocked = true;
     SaveOutfitData();
+    return true;
 }
 
-void Animal::OnUnlockSpecialOutfit() {
-    if (!isSelected || outfitData.isSpecialUnlocked) return;
+bool Animal::OnUnlockSpecialOutfit() {
+    if (outfitData.isSpecialUnlocked) return false;
     outfitData.isSpecialUnlocked = true;
     outfitData.isSpecialEquipped = true;
     SaveOutfitData();
     ProgressionAnalytics::RewardedVideoEvent(ProgressionAnalytics::AdAction::RewardReceived,
                                                        Managers::ShowAdManager::RewardedNetwork(),
                                                        "unlock_special_" + name);
+    return true;
 }
 
 void Animal::OnNormalOutfitButtonClicked() {

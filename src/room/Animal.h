@@ -38,8 +38,10 @@ public:
     void CleanOutFitData();
     void SetNormalEquip(bool equip);
     void SetSpecialEquip(bool equip);
-    void OnUnlockNormalOutfit();
-    void OnUnlockSpecialOutfit();
+    // True when the outfit was locked and is unlocked now. The normal one is bought by the
+    // selected animal only; a watched video pays the animal it was watched for, selected or not.
+    bool OnUnlockNormalOutfit();
+    bool OnUnlockSpecialOutfit();
     void OnNormalOutfitButtonClicked();
     void OnSpecialOutfitButtonClicked();
     void OnSelected();

@@ -5,11 +5,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "src/core/Palette.h"
 #include "src/merge/MergeScreen.h"
 #include "src/room/AnimalArea.h"
+#include "src/room/DecorContent.h"
 #include "src/room/DecorItem.h"
+#include "src/room/GroundConfig.h"
 #include "src/room/MainCamera.h"
 #include "src/room/RoomContent.h"
 #include "src/room/RoomSceneParts.h"
@@ -47,29 +48,6 @@ constexpr Place kAreas[] = {
     {Room::Room4, 2.8f, 5.2f},  {Room::Room3, -1.8f, 6.4f}, {Room::Room4, 1.8f, 6.4f},
 };
 
-struct Decor {
-    const char* name;
-    Room room;
-    const char* sprite;
-    float x, z, height;
-};
-
-// Near the areas of their part, never on them.
-constexpr Decor kDecor[] = {
-    {"GardenGnome", Room::Room1, "emoji:1F9D9", -3.4f, 0.5f, 0.9f},
-    {"FlowerPot", Room::Room1, "emoji:1FAB4", -3.5f, 3.0f, 0.9f},
-    {"Mushroom", Room::Room1, "emoji:1F344", -1.9f, 3.2f, 0.7f},
-    {"Fountain", Room::Room2, "emoji:26F2", 3.3f, 0.5f, 1.2f},
-    {"BirdHouse", Room::Room2, "emoji:1F3E0", 3.5f, 3.0f, 0.9f},
-    {"Boots", Room::Room2, "emoji:1F97E", 1.9f, 3.2f, 0.6f},
-    {"PinkTree", Room::Room3, "emoji:1F338", -3.5f, 4.3f, 1.1f},
-    {"Lamp", Room::Room3, "emoji:1F3EE", -0.45f, 5.7f, 1.0f},
-    {"Cactus", Room::Room3, "emoji:1F335", -3.2f, 6.8f, 1.1f},
-    {"ChairSwing", Room::Room4, "emoji:1F3A0", 3.5f, 4.3f, 1.2f},
-    {"Pillar", Room::Room4, "emoji:1F3DB-FE0F", 0.45f, 5.7f, 1.1f},
-    {"GardenGnome2", Room::Room4, "emoji:1F9DD", 3.2f, 6.8f, 0.9f},
-};
-
 struct Tree {
     const char* sprite;
     float x, z, height;
@@ -86,12 +64,14 @@ constexpr Tree kTrees[] = {
     {"emoji:1F33F", -6.5f, 0.3f, 0.9f}, {"emoji:1F33F", 6.5f, 0.8f, 0.9f},
 };
 
-const Engine::Sprite* SkyGradient() {
-    constexpr int kHeight = 128;
-    return Engine::Sprites::Generate("garden-sky", 4, kHeight, [](int, int y) {
-        const float t = (y + 0.5f) / kHeight;  // 0 at the horizon
-        return Color::Lerp(Palette::kGardenHorizon, Palette::kGardenSky, std::min(1.0f, t * 1.6f));
-    });
+// The renderer keeps its day colour by day and takes `night` by night; its colour is its own
+// either way, so the night's light does not darken it further.
+void FollowsNight(Engine::Renderer* renderer, Color day, Color night) {
+    renderer->lit = false;
+    auto* config = renderer->gameObject()->AddComponent<GroundConfig>();
+    config->renderer = renderer;
+    config->dayColor = day;
+    config->nightColor = night;
 }
 
 // A flat shape lying on the ground: `size` is its extent in x and z.
@@ -122,25 +102,38 @@ void Fence(Scene& scene, GameObject* parent, const std::string& name, Vector3 ce
 }
 
 void BuildGround(Scene& scene, GameObject* root) {
+    // Drawn first, behind everything, and square to the room camera's view so that none of its
+    // corners falls behind the camera; large enough for the widest zoom. Its tint belongs to the
+    // environment.
     GameObject* sky = scene.CreateObject("sky", root);
-    sky->transform()->SetLocalPosition({0, 24, 42});
-    auto* skyView = sky->AddComponent<Engine::SpriteRenderer>();
-    skyView->sprite = SkyGradient();
-    skyView->SetSize({220, 52});
+    sky->transform()->SetLocalPosition({0, -22, 23.4f});
+    sky->transform()->SetLocalEulerAngles({RoomContent::kPictureTilt, 0, 0});
+    auto* skyView = sky->AddComponent<Engine::MeshRenderer>();
+    skyView->size = {320, 260};
+    skyView->material.SetColor("_Tint", Palette::kGardenSky);
+    skyView->lit = false;
     skyView->sortingOrder = -40;
 
     // In strips: a shape with a corner behind the camera is not drawn, and the camera comes close.
     GameObject* ground = scene.CreateObject("ground", root);
     constexpr float kStrips[][2] = {{-16, -4}, {-4, 4}, {4, 16}};
+    auto byNight = [](GameObject* flat, Color night) {
+        auto* mesh = flat->GetComponent<Engine::MeshRenderer>();
+        FollowsNight(mesh, mesh->material.color(), night);
+    };
     for (const auto& strip : kStrips)
-        Flat(scene, "strip", ground, {0, 0, (strip[0] + strip[1]) / 2}, {120, strip[1] - strip[0]},
-             Palette::kGardenGround, -30);
-    Flat(scene, "lawn", root, {0, 0.002f, (kFront + kBack) / 2}, {2 * kHalfWidth, kBack - kFront},
-         Palette::kGardenLawn, -29, Engine::MeshKind::RoundedBox);
+        byNight(Flat(scene, "strip", ground, {0, 0, (strip[0] + strip[1]) / 2}, {120, strip[1] - strip[0]},
+                     Palette::kGardenGround, -30),
+                Palette::kGardenGroundNight);
+    byNight(Flat(scene, "lawn", root, {0, 0.002f, (kFront + kBack) / 2}, {2 * kHalfWidth, kBack - kFront},
+                 Palette::kGardenLawn, -29, Engine::MeshKind::RoundedBox),
+            Palette::kGardenLawnNight);
     GameObject* paths = scene.CreateObject("paths", root);
-    Flat(scene, "path.middle", paths, {0, 0.004f, (kFront + kBack) / 2 - 0.6f}, {0.5f, kBack - kFront + 1.2f},
-         Palette::kGardenPath, -25);
-    Flat(scene, "path.across", paths, {0, 0.005f, kMiddle}, {2 * kHalfWidth, 0.5f}, Palette::kGardenPath, -25);
+    byNight(Flat(scene, "path.middle", paths, {0, 0.004f, (kFront + kBack) / 2 - 0.6f},
+                 {0.5f, kBack - kFront + 1.2f}, Palette::kGardenPath, -25),
+            Palette::kGardenPathNight);
+    byNight(Flat(scene, "path.across", paths, {0, 0.005f, kMiddle}, {2 * kHalfWidth, 0.5f}, Palette::kGardenPath, -25),
+            Palette::kGardenPathNight);
 
     GameObject* fences = scene.CreateObject("fences", root);
     Fence(scene, fences, "fence.back", {0, 0.18f, kBack + 0.1f}, 2 * kHalfWidth + 0.2f, 0);
@@ -182,13 +175,16 @@ void BuildAreas(Scene& scene, GameObject* root, Entities::RoomView* view) {
 
 void BuildDecor(Scene& scene, GameObject* root, Entities::RoomView* view) {
     GameObject* decor = scene.CreateObject("decor", root);
-    for (const Decor& d : kDecor) {
-        GameObject* object = scene.CreateObject(d.name, decor);
+    for (const Entities::DecorSpec& d : Entities::DecorContent::Items()) {
+        const std::string prefab = Entities::DecorContent::RegisterPrefab(d);
+        GameObject* object = scene.Instantiate(prefab, decor);
         object->transform()->SetLocalPosition({d.x, 0, d.z});
-        RoomContent::Shadow(scene, "shadow", object, d.height * 0.8f);
-        RoomContent::UprightPicture(scene, "body", object, Engine::Sprites::Get(d.sprite), d.height);
         auto* item = object->AddComponent<Entities::DecorItem>();
         item->roomIndex = d.room;
+        item->type = d.type;
+        item->price = d.price;
+        item->amountToUnlock = d.amountToUnlock;
+        item->prefab = prefab;
         object->SetActive(false);
         view->decorItems.push_back(item);
     }

@@ -1,12 +1,10 @@
 #include "src/room/Room.h"
 
-#include <charconv>
 #include <tuple>
 #include <vector>
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/SkeletalAnimation.h"
-#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,8 +14,10 @@
 #include "src/ads/AnalyticsServices.h"
 #include "src/ads/LiveOpsConfig.h"
 #include "src/ads/ShowAdManager.h"
+#include "src/collection/DailyRewardButton.h"
 #include "src/core/ApplicationManager.h"
 #include "src/core/Button.h"
+#include "src/core/CalendarDate.h"
 #include "src/core/Events.h"
 #include "src/core/StatesManager.h"
 #include "src/lab/FormulaData.h"
@@ -40,49 +40,14 @@ using Managers::StatesManager;
 namespace {
 
 constexpr const char* kDayOpenApp = "day_open_app";
-constexpr const char* kDailyRewardedDay = "daily_rewarded_day";
 constexpr const char* kShowRate = "show_rate";
 constexpr const char* kIsGameRated = "is_game_rated";
 constexpr const char* kShowRateLegend = "show_rate_legend";
 constexpr const char* kShowTutorialFeed = "show_tutorial_feed";
 constexpr const char* kShowUnlockLegendRoom = "show_unlock_legend_room_";
-constexpr int kAllDailyTaken = 7;
 constexpr float kRefillOpenTime = 0.3f;
 constexpr float kRefillOpenScale = 0.3f;
 constexpr float kRefillCloseTime = 0.5f;
-
-struct Date {
-    int year = 0, month = 0, day = 0;
-    auto operator<=>(const Date&) const = default;
-};
-
-Date Today() {
-    const Engine::CivilTime now = Engine::Clock::ToCivil(Engine::Clock::LocalNow());
-    return {now.year, now.month, now.day};
-}
-
-std::string DateText(Date d) {
-    return std::to_string(d.day) + "/" + std::to_string(d.month) + "/" + std::to_string(d.year);
-}
-
-// "day/month/year"; false for anything else.
-bool ParseDate(std::string_view text, Date& out) {
-    int parts[3];
-    const char* p = text.data();
-    const char* end = text.data() + text.size();
-    for (int i = 0; i < 3; ++i) {
-        auto [next, ec] = std::from_chars(p, end, parts[i]);
-        if (ec != std::errc() || next == p) return false;
-        p = next;
-        if (i < 2) {
-            if (p == end || *p != '/') return false;
-            ++p;
-        }
-    }
-    if (p != end) return false;
-    out = {parts[2], parts[1], parts[0]};
-    return out.month >= 1 && out.month <= 12 && out.day >= 1 && out.day <= 31;
-}
 
 void ClickSound() {
     Events::OnPlaySound(SoundType::ButtonClicked);
@@ -129,10 +94,13 @@ void Room::OnEnergyChange() {
 // Entering and leaving
 
 void Room::OnRoomState() {
-    if (Engine::Prefs::GetInt(kDailyRewardedDay, 0) == kAllDailyTaken && dailyButtonAnim)
+    using Elements::DailyRewardButton;
+    if (DailyRewardButton::GetRewardDay() == DailyRewardButton::kLastDay && dailyButtonAnim)
         dailyButtonAnim->ClearTracks();
     DailyCheck();
     RateCheck();
+    // A shop left open on the way out comes back closed.
+    Show(decorShop, false);
     Activate();
     Show(decorLock, false);
     ResetCutAnimations();
@@ -151,6 +119,7 @@ void Room::OnRoomState() {
     const bool secondaryButtons = level != 1;
     if (buttonDecor) buttonDecor->SetInteractions(secondaryButtons);
     if (buttonAnimalBook) buttonAnimalBook->SetInteractions(secondaryButtons);
+    if (buttonTasks) buttonTasks->SetInteractions(secondaryButtons);
     if (buttonGrow) buttonGrow->SetInteractions(true);
 }
 
@@ -170,22 +139,25 @@ void Room::OnLeaveRoom() {
 }
 
 void Room::DailyCheck() {
-    const Date today = Today();
+    using Elements::DailyRewardButton;
+    // The calendar's own clock, so that the popup never opens on a day its buttons do not see.
+    const CalendarDate today = DailyRewardButton::Today();
     if (!Engine::Prefs::HasKey(kDayOpenApp)) {
-        Engine::Prefs::SetString(kDayOpenApp, DateText(today));
+        Engine::Prefs::SetString(kDayOpenApp, today.Text());
         Engine::Prefs::Save();
         return;
     }
     // Whole dates: a stored day later than today changes nothing, a damaged one counts as earlier.
-    Date stored;
-    if (ParseDate(Engine::Prefs::GetString(kDayOpenApp), stored)) {
+    CalendarDate stored;
+    if (CalendarDate::Parse(Engine::Prefs::GetString(kDayOpenApp), stored)) {
         if (stored >= today) return;
     } else {
         Engine::Log::Warning(kDayOpenApp, " holds no date; counting it as an earlier day");
     }
-    Engine::Prefs::SetString(kDayOpenApp, DateText(today));
+    Engine::Prefs::SetString(kDayOpenApp, today.Text());
     Engine::Prefs::Save();
-    Show(popupDaily, true);
+    // Nothing to take (the calendar complete, or today's day already taken): nothing to show.
+    if (DailyRewardButton::CanTakeDay()) Show(popupDaily, true);
 }
 
 int64_t Room::NextRateLevel(int64_t shown) {
@@ -206,12 +178,27 @@ void Room::RateCheck() {
     Engine::Log::Info("nextShowRateLevel: ", next);
     if (next == LevelManager::GetCurrentLevel()) {
         Engine::Prefs::SetInt(kShowRate, shown + 1);
-        Show(ratePopup, true);
+        OpenRatePopup();
     }
     const Data::FormulaData* formula = LevelManager::GetCurrentFormulaData();
     if (StatesManager::previousState == State::Finish && formula &&
         formula->formulaType == Data::FormulaType::Legendary && Engine::Prefs::GetInt(kShowRateLegend, 0) != 1) {
         Engine::Prefs::SetInt(kShowRateLegend, 1);
+        OpenRatePopup();
+    }
+}
+
+void Room::OpenRatePopup() {
+    // One popup at a time: the rating waits for the daily reward to be closed.
+    if (IsShown(popupDaily))
+        rateWaiting_ = true;
+    else
+        Show(ratePopup, true);
+}
+
+void Room::Update() {
+    if (rateWaiting_ && !IsShown(popupDaily)) {
+        rateWaiting_ = false;
         Show(ratePopup, true);
     }
 }
@@ -303,7 +290,7 @@ void Room::OnDecorButtonClicked() {
     ClickSound();
     AnalyticsController::SendUiInteractionEvent("click", "button.decor", "ui.canvas/room/panel/button.decor");
     if (HasLockedDecor()) {
-        Show(decorPopup, true);
+        Show(decorShop, true);
         Show(notEnoughCoinText, false);
         AnalyticsController::SendShopEnteredEvent("Decor Shop");
     } else {
@@ -319,6 +306,12 @@ void Room::FlashNotEnough(Text* text) {
                     text->Color(kFlashHalfPeriod, Engine::Color(1, 1, 1, 1)),
                     text->Loops(kFlashLoops, Engine::LoopType::Restart), text->Name(kNotEnoughTween),
                     text->Complete([text] { text->Deactivate(); })});
+}
+
+void Room::OpenDecorPopup() {
+    ClickSound();
+    Show(decorPopup, true);
+    Show(notEnoughCoinText, false);
 }
 
 void Room::CloseDecorPopup() {
@@ -338,6 +331,8 @@ void Room::OnDecorOneItemButtonClicked() {
         return;
     }
     CloseDecorPopup();
+    // The garden shows the item come: the shop under the popup goes too.
+    Show(decorShop, false);
     DataManager::SetCoin(DataManager::Coin() - kDecorOneItemPrice);
     Events::OnDecorOneItem();
 }
@@ -351,6 +346,7 @@ void Room::OnDecorThreeItemsButtonClicked() {
     Rewarded("decor_3_items", Sandbox::GrantsAndReports, true, [this] {
         Events::OnDecorThreeItems();
         Show(decorPopup, false);
+        Show(decorShop, false);
     });
 }
 
@@ -469,6 +465,10 @@ void Room::OnSettingButtonClicked() {
 
 void Room::OnDailyRewardButtonClicked() {
     AnalyticsController::SendUiInteractionEvent("click", "button.daily", "ui.canvas/room/panel/button.daily");
+}
+
+void Room::OnTasksButtonClicked() {
+    AnalyticsController::SendUiInteractionEvent("click", "button.tasks", "ui.canvas/room/panel/button.tasks");
 }
 
 void Room::OnAnimalBookButtonClicked() {

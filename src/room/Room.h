@@ -1,8 +1,9 @@
 #pragma once
 // The interface over the garden: the grow, find-formula, decor, book, daily and settings buttons,
-// the decor popups, the energy counter with its refill offers, and the one-time prompts of each
-// room entry (daily reward, rating, feeding tutorial, legendary offer). Its main buttons hide
-// while an animal is selected.
+// the decor shop that the decor button opens and the surprise offers opened from it, the energy
+// counter with its refill offers, and the one-time prompts of each room entry (daily reward,
+// rating, feeding tutorial, legendary offer). Its main buttons hide while an animal is selected
+// or the shop is open.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,6 +46,7 @@ public:
     static constexpr const char* kRefillDisappear = "reward_refill_disappear";
 
     // Set with the scene.
+    Node* decorShop = nullptr;
     Node* decorPopup = nullptr;
     Node* unlockDecorPopup = nullptr;
     Node* decorLock = nullptr;
@@ -69,6 +71,8 @@ public:
     Button* buttonGrow = nullptr;
     Button* buttonFindFormula = nullptr;
     Button* buttonAnimalBook = nullptr;
+    // Not usable during the first level either, like the decor and book buttons.
+    Button* buttonTasks = nullptr;
     Text* energyText = nullptr;
     Text* notEnoughCoinText = nullptr;
     Text* notAvailableText = nullptr;
@@ -76,11 +80,13 @@ public:
     Engine::SkeletalAnimation* dailyButtonAnim = nullptr;
 
     void Subscribe() override;
+    void Update() override;
     void OnDestroy() override;
 
     void OnGrowButtonClicked();
     void OnFindFormulaButtonClicked();
     void OnDecorButtonClicked();
+    void OpenDecorPopup();
     void CloseDecorPopup();
     void OnDecorOneItemButtonClicked();
     void OnDecorThreeItemsButtonClicked();
@@ -94,6 +100,7 @@ public:
     void OnSettingButtonClicked();
     void OnDailyRewardButtonClicked();
     void OnAnimalBookButtonClicked();
+    void OnTasksButtonClicked();
     bool IsUnlockDecor() const { return true; }
 
     // The level at which the rating prompt comes after it was shown `shown` times.
@@ -110,6 +117,7 @@ private:
     void OnEnergyChange();
     void DailyCheck();
     void RateCheck();
+    void OpenRatePopup();
     void FeedTutorialCheck();
     void LegendOfferCheck();
     void ResetCutAnimations();
@@ -123,6 +131,7 @@ private:
     void RefillEnergy();
 
     bool subscribed_ = false;
+    bool rateWaiting_ = false;
 };
 
 }  // namespace Tavorin::Screens

@@ -1,12 +1,18 @@
 #include "src/room/RoomScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/ClipAnimation.h"
+#include "engine/anim/SkeletalAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "src/collection/PopupDailyReward.h"
+#include "engine/ui/Toggle.h"
 #include "src/collection/AnimalBookPopup.h"
 #include "src/core/Button.h"
 #include "src/core/SceneContext.h"
@@ -16,7 +22,10 @@
 #include "src/core/UIShow.h"
 #include "src/lab/FormulaPanel.h"
 #include "src/lab/UnlockLegendFormulaPopup.h"
+#include "src/room/Animal.h"
 #include "src/room/ButtonNotifi.h"
+#include "src/room/DecorShop.h"
+#include "src/room/DayNightButton.h"
 #include "src/room/FoodButton.h"
 #include "src/room/FoodExpand.h"
 #include "src/room/MainCamera.h"
@@ -25,12 +34,22 @@
 #include "src/room/Room.h"
 #include "src/room/RoomSceneParts.h"
 #include "src/room/RoomView.h"
+#include "src/room/ShopNotification.h"
 
 namespace Tavorin {
 
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
+using Engine::Vector3;
+
+Button* CloseButtonFace(UiBuilder& kit, GameObject* object) {
+    kit.Picture(object, "white-square", Color::clear(), true);
+    GameObject* face = kit.Object("face", object, {0.5f, 0.5f}, {0, 0}, {72, 72});
+    kit.Picture(face, "circle", Palette::kWarning);
+    kit.Words(kit.Object("sign", face, {0.5f, 0.5f}, {0, 2}, {72, 72}), "\u2715", 36, true, Color::white());
+    return kit.PressButton(object, 0.9);
+}
 
 namespace {
 
@@ -40,10 +59,26 @@ constexpr float kBottomY = 100;
 constexpr float kBottomHeight = 124;
 constexpr float kIconButton = 104;
 constexpr float kColumnX = Layout::kMargin + kIconButton / 2;
+// The name tag under a column button, inside the screen's edge.
+constexpr float kTagWidth = 2 * kColumnX - 24;
 constexpr float kFirstRowY = -184;
 constexpr float kRowStep = 150;
+constexpr float kTasksDrop = 44;
 constexpr float kFoodButton = 112;
 constexpr float kFoodRow = 132;
+
+constexpr const char* kDailyButtonSkeleton = "daily_button";
+constexpr const char* kDailyButtonClip = "twinkle";
+
+void RegisterDailyButtonSkeleton() {
+    if (Engine::SkeletonData::Find(kDailyButtonSkeleton)) return;
+    Engine::SkeletonData::Register(kDailyButtonSkeleton,
+                                   {{kDailyButtonClip, 1.4f, [](Engine::SkeletonPose& pose, float t) {
+                                         const float wave = std::sin(t * 2 * Engine::kPi);
+                                         pose.Scale("sparkle", 0.8f + 0.25f * wave);
+                                         pose.Rotate("sparkle", {0, 0, 25 * wave});
+                                     }}});
+}
 
 struct RoomBuilder {
     UiBuilder& kit;
@@ -62,9 +97,11 @@ struct RoomBuilder {
     Button* IconButton(const char* name, Vector2 anchor, Vector2 position, const char* sprite, const char* key) {
         GameObject* object = kit.Object(name, panel, anchor, position, {kIconButton, kIconButton});
         Button* button = kit.IconButton(object, sprite, 64, Color::white());
-        // Kept inside the screen's edge under the side columns.
-        GameObject* label = kit.Object("label", object, {0.5f, 0}, {0, -6}, {2 * kColumnX - 8, 40}, {0.5f, 1});
-        kit.Words(label, Strings::Get(key), 18, true, Palette::kText);
+        // On a light tag that reads over the garden by night too.
+        GameObject* tag = kit.Object("label", object, {0.5f, 0}, {0, -6}, {kTagWidth, 36}, {0.5f, 1});
+        kit.Picture(tag, "rounded-panel", Palette::kCaptionTag);
+        kit.Words(kit.Object("text", tag, {0.5f, 0.5f}, {0, 0}, {kTagWidth - 12, 36}), Strings::Get(key), 18, true,
+                  Palette::kText);
         return button;
     }
 
@@ -87,12 +124,7 @@ struct RoomBuilder {
     }
 
     Button* CloseButton(GameObject* parent) {
-        GameObject* object = kit.Object("button.close", parent, {1, 1}, {-8, 8}, {kIconButton, kIconButton}, {1, 1});
-        kit.Picture(object, "white-square", Color::clear(), true);
-        GameObject* face = kit.Object("face", object, {0.5f, 0.5f}, {0, 0}, {72, 72});
-        kit.Picture(face, "circle", Palette::kWarning);
-        kit.Words(kit.Object("sign", face, {0.5f, 0.5f}, {0, 2}, {72, 72}), "\u2715", 36, true, Color::white());
-        return kit.PressButton(object, 0.9);
+        return CloseButtonFace(kit, kit.Object("button.close", parent, {1, 1}, {-8, 8}, {kIconButton, kIconButton}, {1, 1}));
     }
 
     // A video button: the television and a word.
@@ -153,11 +185,22 @@ struct RoomBuilder {
     void Columns() {
         room->buttonDecor = Bind(IconButton("button.decor", {0, 1}, {kColumnX, kFirstRowY}, "emoji:1FAB4", "ROOM_DECOR"),
                                  &Screens::Room::OnDecorButtonClicked);
+        GameObject* decor = room->buttonDecor->gameObject();
+        auto* badge = decor->AddComponent<Screens::Elements::ShopNotification>();
+        badge->noti = kit.Dot("notifi", decor)->AddComponent<Node>();
+        badge->noti->Deactivate();
+        badge->roomView = room->roomView;
         room->buttonAnimalBook =
             Bind(IconButton("button.book", {0, 1}, {kColumnX, kFirstRowY - kRowStep}, "emoji:1F4D6", "ROOM_BOOK"),
                  &Screens::Room::OnAnimalBookButtonClicked);
         if (Screens::AnimalBookPopup* book = context.animalBook)
             room->buttonAnimalBook->pointerClick.Add([book] { book->Show(); });
+        // A little lower than the third row: the coin offer that drops under the bar overshoots it.
+        Button* tasks = room->buttonTasks =
+            Bind(IconButton("button.tasks", {0, 1}, {kColumnX, kFirstRowY - 2 * kRowStep - kTasksDrop}, "emoji:1F4CB",
+                            "TASKS"),
+                 &Screens::Room::OnTasksButtonClicked);
+        tasks->pointerClick.Add([popup = context.popupTasks] { Show(popup, true); });
         Button* daily = Bind(IconButton("button.daily", {1, 1}, {-kColumnX, kFirstRowY}, "emoji:1F5D3-FE0F", "ROOM_DAILY"),
                              &Screens::Room::OnDailyRewardButtonClicked);
         // The calendar wiggles until it is opened.
@@ -168,10 +211,38 @@ struct RoomBuilder {
         notifi->alertAnim = wiggle;
         notifi->animated = calendar->AddComponent<Node>();
         daily->pointerClick.Add([notifi] { notifi->OnClicked(); });
+        daily->pointerClick.Add([r = room] { Show(r->popupDaily, true); });
+        // A sparkle at its corner twinkles until the whole calendar is taken.
+        GameObject* sparkle = kit.Object("sparkle", daily->gameObject(), {0, 1}, {14, -14}, {40, 40});
+        kit.Picture(sparkle, "emoji:2728");
+        RegisterDailyButtonSkeleton();
+        room->dailyButtonAnim = daily->gameObject()->AddComponent<Engine::SkeletalAnimation>();
+        room->dailyButtonAnim->SetSkeletonData(kDailyButtonSkeleton);
+        room->dailyButtonAnim->SetAnimation(0, kDailyButtonClip, true);
+        if (auto* popup = dynamic_cast<Screens::PopupDailyReward*>(room->popupDaily))
+            popup->dailyButtonAnim = room->dailyButtonAnim;
         Bind(IconButton("button.settings", {1, 1}, {-kColumnX, kFirstRowY - kRowStep}, "emoji:2699-FE0F", "SETTINGS"),
              &Screens::Room::OnSettingButtonClicked);
-        // The day-night switch comes with the night; until then it only answers the touch.
-        IconButton("button.daynight", {1, 1}, {-kColumnX, kFirstRowY - 2 * kRowStep}, "emoji:2600-FE0F", "ROOM_DAY");
+        DayNightSwitch({-kColumnX, kFirstRowY - 2 * kRowStep});
+    }
+
+    // The sun-and-moon switch: both pictures are bones of its graphic, one shown at a time.
+    void DayNightSwitch(Vector2 position) {
+        Button* button = IconButton("Toggle Light", {1, 1}, position, "emoji:2600-FE0F", "ROOM_DAY");
+        GameObject* object = button->gameObject();
+        object->Find("icon")->name = "sun";
+        kit.Picture(kit.Object("moon", object, {0.5f, 0.5f}, {0, 0}, {64, 64}), "emoji:1F319");
+        DayNightButton::RegisterSkeleton();
+        auto* graphic = object->AddComponent<Engine::SkeletalAnimation>();
+        graphic->SetSkeletonData(DayNightButton::kSkeleton);
+        auto* toggle = object->AddComponent<Engine::Toggle>();
+        auto* dayNight = object->AddComponent<DayNightButton>();
+        dayNight->toggle = toggle;
+        dayNight->skeletonGraphic = graphic;
+        dayNight->face = button;
+        dayNight->dayFace = Palette::kDaySwitch;
+        dayNight->nightFace = Palette::kNightSwitch;
+        dayNight->caption = object->Find("label/text")->AddComponent<Text>();
     }
 
     void Tutorials() {
@@ -209,7 +280,9 @@ struct RoomBuilder {
     void DecorPopup() {
         GameObject* box = nullptr;
         Button* close = nullptr;
-        GameObject* popup = Popup("popup.decor", {620, 520}, "DECOR_SHOP", box, close);
+        GameObject* popup = Popup("popup.decor", {620, 520}, "DECOR_OFFERS", box, close);
+        // Opened from the shop, over it.
+        popup->GetComponent<Engine::Canvas>()->sortingOrder = kPopupSortingOrder + 1;
         Bind(close, &Screens::Room::CloseDecorPopup);
         auto offer = [&](const char* name, float y, const char* sprite, const char* key) {
             GameObject* row = kit.Object(name, box, {0.5f, 0.5f}, {0, y}, {560, 140});
@@ -220,16 +293,21 @@ struct RoomBuilder {
             return row;
         };
         GameObject* one = offer("offer.one", 90, "emoji:1FAB4", "ONE_DECOR_ITEM");
-        GameObject* buy = kit.Object("button.one.item", one, {1, 0.5f}, {-110, 0}, {200, 96});
-        Bind(kit.TextButton(buy, std::to_string(Screens::Room::kDecorOneItemPrice), 36, Palette::kMain),
+        Bind(PriceButton(one, "button.one.item", {170, 0}, {200, 96}, Screens::Room::kDecorOneItemPrice),
              &Screens::Room::OnDecorOneItemButtonClicked);
-        buy->Find("text")->rectTransform()->Place({0.5f, 0.5f}, {-22, 0}, {110, 96});
-        kit.Picture(kit.Object("coin", buy, {1, 0.5f}, {-40, 0}, {52, 52}), "emoji:1FA99");
 
         GameObject* three = offer("offer.three", -80, "emoji:2728", "THREE_DECOR_ITEMS");
         Button* watch = VideoButton(three, "button.three.items", {170, 0}, {200, 96}, Strings::Get("FREE"));
         Bind(watch, &Screens::Room::OnDecorThreeItemsButtonClicked);
         room->decorPopup = popup->AddComponent<Node>();
+    }
+
+    void Shop() {
+        Button* offers = nullptr;
+        DecorShop* shop = BuildDecorShop(kit, root, room->roomView, context.app.mainCamera, room->contentPanel,
+                                         kPopupSortingOrder, offers);
+        room->decorShop = shop;
+        Bind(offers, &Screens::Room::OpenDecorPopup);
     }
 
     void RefillPopups() {
@@ -261,22 +339,138 @@ struct RoomBuilder {
         room->refillPopupTop = top->AddComponent<Node>();
     }
 
+    // A price button: the amount in coins beside a coin.
+    Button* PriceButton(GameObject* parent, const char* name, Vector2 position, Vector2 size, int price) {
+        GameObject* object = kit.Object(name, parent, {0.5f, 0.5f}, position, size);
+        Button* button = kit.TextButton(object, std::to_string(price), 36, Palette::kMain);
+        object->Find("text")->rectTransform()->Place({0.5f, 0.5f}, {-22, 0}, {size.x - 90, size.y});
+        kit.Picture(kit.Object("coin", object, {1, 0.5f}, {-40, 0}, {52, 52}), "emoji:1FA99");
+        return button;
+    }
+
+    // A one-shot clip on an interface object: it pops in, stays, rises `rise` and fades out.
+    AlertNode* OneShot(GameObject* object, float seconds, float rise) {
+        object->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
+        const Vector2 rest = object->rectTransform()->anchoredPosition();
+        object->AddComponent<Engine::ClipAnimation>()->AddClip(
+            "play", seconds, [rest, rise](GameObject* o, float t) {
+                const float pop = Engine::Evaluate(Engine::Ease::OutBack, std::min(1.0f, t * 6));
+                const float out = std::max(0.0f, (t - 0.6f) / 0.4f);
+                o->transform()->SetLocalScale(Vector3{pop, pop, 1});
+                o->rectTransform()->SetAnchoredPosition({rest.x, rest.y + rise * out});
+                o->GetComponent<Engine::CanvasGroup>()->alpha = 1 - out;
+            });
+        object->SetActive(false);
+        return object->AddComponent<AlertNode>();
+    }
+
+    // One outfit's card: its picture (a tap tries it on), its name, the owned background, the
+    // worn mark, and the unlock, wear and take-off buttons in one place.
+    struct OutfitCard {
+        GameObject* card = nullptr;
+        Button* picture = nullptr;
+        Node* background = nullptr;
+        Node* mark = nullptr;
+        Button* equip = nullptr;
+        Button* unequip = nullptr;
+    };
+    static constexpr Vector2 kCard{310, 300};
+    static constexpr Vector2 kCardButton{270, 92};
+    static constexpr float kCardButtonY = -kCard.y / 2 + 22 + kCardButton.y / 2;
+
+    OutfitCard Outfit(GameObject* box, const char* name, float x, const char* key, Color owned,
+                      std::initializer_list<std::pair<const char*, Engine::Rect>> pictures) {
+        OutfitCard c;
+        c.card = kit.Object(name, box, {0.5f, 0}, {x, 24}, kCard, {0.5f, 0});
+        kit.Picture(c.card, "rounded-panel", Palette::kWell);
+        GameObject* background = kit.Stretched("background.unlocked", c.card);
+        kit.Picture(background, "rounded-panel", owned);
+        c.background = background->AddComponent<Node>();
+        GameObject* picture = kit.Object("picture", c.card, {0.5f, 1}, {0, -16}, {140, 124}, {0.5f, 1});
+        kit.Picture(picture, "white-square", Color::clear(), true);
+        for (const auto& [sprite, place] : pictures)
+            kit.Picture(kit.Object("icon", picture, {0.5f, 0.5f}, {place.x, place.y}, {place.width, place.height}),
+                        sprite);
+        c.picture = kit.PressButton(picture);
+        kit.Words(kit.Object("name", c.card, {0.5f, 1}, {0, -146}, {kCard.x - 24, 40}, {0.5f, 1}), Strings::Get(key),
+                  26, true, Palette::kText);
+        GameObject* mark = kit.Object("equipped", c.card, {1, 1}, {-12, -12}, {56, 56}, {1, 1});
+        kit.Picture(mark, "circle", Palette::kNormal);
+        kit.Words(kit.Object("sign", mark, {0.5f, 0.5f}, {0, 2}, {56, 56}), "\u2713", 34, true, Color::white());
+        c.mark = mark->AddComponent<Node>();
+        c.equip = kit.TextButton(kit.Object("button.equip", c.card, {0.5f, 0.5f}, {0, kCardButtonY}, kCardButton),
+                                 Strings::Get("OUTFIT_EQUIP"), 32, Palette::kSecondary);
+        c.unequip = kit.TextButton(kit.Object("button.unequip", c.card, {0.5f, 0.5f}, {0, kCardButtonY}, kCardButton),
+                                   Strings::Get("OUTFIT_UNEQUIP"), 32, Palette::kQuiet);
+        return c;
+    }
+
     void OutfitPopup() {
         GameObject* object = kit.Stretched("popup.outfit", root);
         auto* canvas = object->AddComponent<Engine::Canvas>();
         canvas->overrideSorting = true;
         canvas->sortingOrder = kPopupSortingOrder;
         auto* popup = object->AddComponent<Screens::PopupOutfit>();
-        GameObject* box = kit.Panel("panel", object, {0.5f, 0}, {0, 0}, {686, 260}, {0.5f, 0});
+        constexpr Vector2 kBox{686, 440};
+        GameObject* box = kit.Panel("panel", object, {0.5f, 0}, {0, 0}, kBox, {0.5f, 0});
         GameObject* strip = kit.Object("title", box, {0.5f, 1}, {0, -12}, {520, 76}, {0.5f, 1});
         kit.Picture(strip, "rounded-panel", Palette::kTitleStrip);
         kit.Words(kit.Object("text", strip, {0.5f, 0.5f}, {0, 0}, {500, 76}), Strings::Get("OUTFITS"), 36, true,
                   Color::white());
         popup->popup = box->AddComponent<Node>();
-        popup->hiddenY = -280;
+        popup->hiddenY = -kBox.y - 40;
         popup->shownY = Layout::kMargin;
         popup->closeButton = CloseButton(box);
         popup->closeButton->pointerClick.Add([popup] { popup->Close(); });
+
+        using P = Screens::PopupOutfit;
+        auto bind = [popup](Button* button, void (P::*f)()) { button->pointerClick.Add([popup, f] { (popup->*f)(); }); };
+        auto preview = [popup](Button* button, void (Entities::Animal::*f)()) {
+            button->pointerClick.Add([popup, f] {
+                if (Entities::Animal* animal = popup->selectedAnimal.Get()) (animal->*f)();
+            });
+        };
+        constexpr float kCardX = kCard.x / 2 + 8;
+        OutfitCard normal = Outfit(box, "outfit.normal", -kCardX, "OUTFIT_NORMAL", Palette::kOwnedNormal,
+                                   {{"emoji:1F453", {0, 8, 112, 112}}, {"emoji:1F380", {44, -36, 60, 60}}});
+        OutfitCard special = Outfit(box, "outfit.special", kCardX, "OUTFIT_SPECIAL", Palette::kOwnedSpecial,
+                                    {{"emoji:1F451", {0, 0, 116, 116}}});
+        Button* buy = PriceButton(normal.card, "button.unlock", {0, kCardButtonY}, kCardButton,
+                                  Screens::PopupOutfit::kNormalOutfitPrice);
+        Button* watch = VideoButton(special.card, "button.unlock", {0, kCardButtonY}, kCardButton, Strings::Get("FREE"));
+        bind(buy, &P::OnUnlockNormalOutfitClicked);
+        bind(watch, &P::OnUnlockSpecialOutfitClicked);
+        bind(normal.equip, &P::OnEquipNormalButtonClicked);
+        bind(normal.unequip, &P::OnUnEquipNormalButtonClicked);
+        bind(special.equip, &P::OnEquipSpecialButtonClicked);
+        bind(special.unequip, &P::OnUnEquipSpecialButtonClicked);
+        preview(normal.picture, &Entities::Animal::OnNormalOutfitButtonClicked);
+        preview(special.picture, &Entities::Animal::OnSpecialOutfitButtonClicked);
+        popup->backgroundNormalUnlocked = normal.background;
+        popup->unlockNormalOutfitButton = buy;
+        popup->normalEquipped = normal.mark;
+        popup->equipButtonNormal = normal.equip;
+        popup->unEquipButtonNormal = normal.unequip;
+        popup->backgroundSpecialUnlocked = special.background;
+        popup->unlockSpecialOutfitButton = watch;
+        popup->specialEquipped = special.mark;
+        popup->equipButtonSpecial = special.equip;
+        popup->unEquipButtonSpecial = special.unequip;
+        popup->normalSelected = normal.picture;
+        popup->specialSelected = special.picture;
+
+        // The price leaves the normal card upwards; the warning stands over the panel.
+        GameObject* coins = kit.Object("coin.decrease", normal.card, {0.5f, 1}, {0, -70}, {180, 60});
+        kit.Words(kit.Object("text", coins, {0, 0.5f}, {0, 0}, {116, 60}, {0, 0.5f}),
+                  "-" + std::to_string(Screens::PopupOutfit::kNormalOutfitPrice), 40, true, Palette::kWarning,
+                  Engine::TextAnchor::MiddleRight);
+        kit.Picture(kit.Object("coin", coins, {1, 0.5f}, {-28, 0}, {52, 52}), "emoji:1FA99");
+        popup->coinDecreaseAnim = OneShot(coins, 1.0f, 70);
+        GameObject* warning = kit.Object("not.enough", box, {0.5f, 1}, {0, 70}, {620, 84}, {0.5f, 0});
+        kit.Picture(warning, "rounded-panel", Color::white());
+        kit.Words(kit.Object("text", warning, {0.5f, 0.5f}, {0, 0}, {580, 84}), Strings::Get("NOT_ENOUGH_GOLD"), 34,
+                  true, Palette::kWarning);
+        popup->notEnoughAnim = OneShot(warning, 1.6f, 30);
         object->SetActive(false);
         room->popupOutfit = popup;
     }
@@ -373,6 +567,7 @@ struct RoomBuilder {
 void BuildRoomScene(SceneContext& context) {
     UiBuilder kit{context.scene};
     Entities::RoomView* view = BuildGarden(context.scene);
+    BuildDayNight(context.scene, view->gameObject());
     context.app.roomView = view;
     if (context.camera) context.app.mainCamera = BuildMainCamera(context.camera);
 
@@ -382,6 +577,7 @@ void BuildRoomScene(SceneContext& context) {
     b.room = b.root->AddComponent<Screens::Room>();
     b.room->roomView = view;
     b.room->ratePopup = context.ratePopup;
+    b.room->popupDaily = context.popupDaily;
     b.panel = kit.Stretched("panel", b.root);
     b.room->contentPanel = b.panel->AddComponent<Node>();
     b.BottomRow();
@@ -389,6 +585,7 @@ void BuildRoomScene(SceneContext& context) {
     b.Columns();
     b.Tutorials();
     b.Messages();
+    b.Shop();
     b.DecorPopup();
     b.RefillPopups();
     b.OutfitPopup();

@@ -95,6 +95,29 @@ TEST_F(TasksTest, WhichMadeAnimalCountsForASubTask) {
     EXPECT_TRUE(kittens.IsDoneAll());
 }
 
+// A finished animal, reported through the hub, counts for one open part of each task it fits.
+TEST_F(TasksTest, AFinishedAnimalCountsOncePerTask) {
+    TaskManager::Subscribe();
+    FormulaData* kitty = LevelManager::FindFormula("Manx kitty");
+    ASSERT_NE(kitty, nullptr);
+    LevelManager::currentLevelName = kitty->name;
+    Events::OnFinishState();
+    TaskData& kittens = TaskManager::taskDatas[0];
+    TaskData& anyThree = TaskManager::taskDatas[3];
+    EXPECT_EQ(kittens.DoneCount(), 1);
+    EXPECT_EQ(anyThree.DoneCount(), 1);
+    EXPECT_EQ(TaskManager::taskDatas[1].DoneCount(), 0) << "a hamster task";
+    Events::OnFinishState();
+    EXPECT_TRUE(kittens.IsDoneAll());
+    EXPECT_EQ(anyThree.DoneCount(), 2);
+    // A claimed task counts nothing more.
+    Events::OnFinishState();
+    ASSERT_TRUE(TaskManager::Claim(anyThree));
+    Engine::Prefs::DeleteKey(PrefKeys::TaskPart("task_any_three", 1));
+    Events::OnFinishState();
+    EXPECT_FALSE(anyThree.IsDoneTask(1));
+}
+
 TEST_F(TasksTest, DoneRulesOfFormulaTasksAndEmptyTasks) {
     TaskManager::SetCompletedTask(7);
     EXPECT_EQ(Engine::Prefs::GetInt("completed_task_num"), 7);
@@ -161,6 +184,15 @@ TEST_F(TasksTest, AStoredCurrentTaskOutsideTheListGivesNoCurrentTask) {
         const bool inside = stored >= 0 && stored < 4;
         EXPECT_EQ(TaskManager::GetCurrentTaskData() != nullptr, inside) << stored;
     }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+}
+
+TEST_F(TasksTest, ADamagedCurrentTaskIsReportedOnceAtStartUp) {
+    TaskManager::ResetForTests();
+    TaskManager::SetCurrentTaskId(9);
+    TaskManager::Initialize();
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"current_task_id 9"})) << log.All();
+    EXPECT_EQ(TaskManager::GetCurrentTaskData(), nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
 }
 

@@ -20,14 +20,18 @@ namespace Tavorin::Testing {
 
 class RoomFixture : public GameFixture {
 protected:
-    // Writes the garden's list, builds the scene and runs until the first state.
-    void Start(const std::string& garden, int level = 4) {
+    // Writes the garden's list, builds the scene and runs until the first state is entered.
+    void Build(const std::string& garden, int level = 4) {
         if (!garden.empty()) folder.Write("game_game_data.txt", garden);
         Engine::Prefs::SetInt("current_level", level);
         App::Options options;
         options.offline = true;
         App::BuildMainScene(*scene, options);
         for (int f = 0; f < 600 && Managers::StatesManager::currentState == State::None; ++f) RunFrames(1);
+    }
+    // Builds, then runs until the loading screen is gone.
+    void Start(const std::string& garden, int level = 4) {
+        Build(garden, level);
         // Touches reach the garden once the loading screen is gone.
         for (int f = 0; f < 600 && Active("ui.loading"); ++f) RunFrames(1);
         RunFrames(2);

@@ -18,6 +18,11 @@ using Screens::Room;
 
 class RoomScreenTest : public RoomFixture {
 protected:
+    // The room's own decor offers, opened from the shop.
+    void OpenDecorPopup() {
+        Click("ui.canvas/room/panel/button.decor");
+        Click("ui.canvas/room/popup.shop/panel/button.offers");
+    }
     // A stand-in popup that records being shown.
     Node* StandIn(const char* name) {
         Engine::GameObject* o = scene->CreateUIObject(name);
@@ -126,7 +131,7 @@ TEST_F(RoomScreenTest, OnTheFirstLevelOnlyTheGrowButtonIsUsable) {
 TEST_F(RoomScreenTest, DecorCostsCoinsOnlyWhileSomethingIsLocked) {
     Start("Puppy");
     DataManager::SetCoin(600);
-    Click("ui.canvas/room/panel/button.decor");
+    OpenDecorPopup();
     ASSERT_TRUE(Active("ui.canvas/room/popup.decor"));
     Click("ui.canvas/room/popup.decor/panel/offer.one/button.one.item");
     EXPECT_EQ(DataManager::Coin(), 100);
@@ -147,7 +152,7 @@ TEST_F(RoomScreenTest, DecorCostsCoinsOnlyWhileSomethingIsLocked) {
 TEST_F(RoomScreenTest, ANotEnoughFlashIsNotRestartedByMoreTaps) {
     Start("Puppy");
     DataManager::SetCoin(10);
-    Click("ui.canvas/room/panel/button.decor");
+    OpenDecorPopup();
     Click("ui.canvas/room/popup.decor/panel/offer.one/button.one.item");
     ASSERT_TRUE(Active("ui.canvas/room/not.enough.coin"));
     RunSeconds(0.5);
@@ -219,7 +224,7 @@ TEST_F(RoomScreenTest, TheDailyButtonWigglesUntilItIsClicked) {
 TEST_F(RoomScreenTest, SandboxRevealsThreeDecorItemsAtOnce) {
     Start("Puppy");
     Managers::ApplicationManager::isSandbox = true;
-    Click("ui.canvas/room/panel/button.decor");
+    OpenDecorPopup();
     Click("ui.canvas/room/popup.decor/panel/offer.three/button.three.items");
     EXPECT_FALSE(Active("ui.canvas/room/popup.decor"));
     int unlocked = 0;
@@ -239,7 +244,7 @@ TEST_F(RoomScreenTest, ARewardIsGrantedBeforeItIsReported) {
     };
     int reportedAtGrant = -1;
     auto token = Events::DecorThreeItems.Add([&] { reportedAtGrant = received(); });
-    Click("ui.canvas/room/panel/button.decor");
+    OpenDecorPopup();
     Click("ui.canvas/room/popup.decor/panel/offer.three/button.three.items");
     Events::DecorThreeItems.Remove(token);
     EXPECT_EQ(reportedAtGrant, 0);

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -119,6 +120,30 @@ TEST_F(RenderFrameTest, ParticlesRepeatWithTheSeedAndDieAfterTheirLifetime) {
     };
     EXPECT_TRUE(same(a, b));
     EXPECT_FALSE(same(a, c));
+}
+
+// The scene's light multiplies lit world renderers only: not one that shines by itself, not the
+// interface.
+TEST_F(RenderFrameTest, TheLightTintsLitWorldRenderersOnly) {
+    AddCamera(Color::black());
+    AddSprite("white-square", {-1, 0, 0});
+    SpriteRenderer* glow = AddSprite("circle", {1, 0, 0});
+    glow->lit = false;
+    AddImage(Place("panel", 0, 0, 10, 10), "flask", Color::white());
+    auto colours = [&] {
+        Frame();
+        std::vector<int> reds;
+        for (size_t i = 0; i < list.vertices().size(); i += 4) reds.push_back(list.vertices()[i].r);
+        return reds;
+    };
+    EXPECT_EQ(colours(), (std::vector<int>{255, 255, 255}));
+    auto* light = scene.CreateObject("sun")->AddComponent<Light>();
+    light->color = Color(0.5f, 1, 1);
+    EXPECT_EQ(colours(), (std::vector<int>{128, 255, 255}));
+    light->intensity = 0;
+    EXPECT_EQ(colours(), (std::vector<int>{0, 255, 255}));
+    light->SetEnabled(false);
+    EXPECT_EQ(colours(), (std::vector<int>{255, 255, 255}));
 }
 
 }  // namespace
