@@ -26,6 +26,7 @@
 #include "src/room/RoomScene.h"
 #include "src/settings/SettingsScene.h"
 #include "src/studio/StudioScene.h"
+#include "src/tutorial/TutorialScene.h"
 
 namespace Tavorin::App {
 
@@ -103,7 +104,7 @@ void BuildMainScene(Engine::Scene& scene, const Options& options) {
     BuildRoomScene(context);        // garden, camera, room screen
     BuildStudioScene(context);      // with --dev: the highlight overlay's demo
     BuildMiniGameScene(context);    // mini-game board and its screen
-    // The tutorial adds its builder here.
+    BuildTutorialScene(context);    // guided tutorial: arrows in the laboratory, masks under the hints
     BuildDevToolsScene(context);    // development screen (listens with --dev), cheats
 
     // Once every screen is built: every "button.settings" of any screen opens the settings popup.

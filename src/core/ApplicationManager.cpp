@@ -30,6 +30,7 @@
 #include "src/room/RoomView.h"
 #include "src/settings/Sounds.h"
 #include "src/settings/SoundsManager.h"
+#include "src/tutorial/TutorialsManager.h"
 
 namespace Tavorin::Managers {
 
@@ -93,7 +94,7 @@ void ApplicationManager::Initialize() {
     if (mainCamera) mainCamera->Initialize();
     MiniGameManager::Initialize();
     LevelManager::Initialize();
-    // Tutorials: TutorialsManager::Initialize().
+    TutorialsManager::Initialize();
     if (roomView) roomView->Initialize();
     if (boardGameCreator) boardGameCreator->Subscribe();
     Events::InterstitialShowed.Add(this, &ApplicationManager::OnInterstitialShowed);

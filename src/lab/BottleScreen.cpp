@@ -104,11 +104,12 @@ void BottleScreen::OnBottleButtonDeSelected(BottleType type) {
 
 void BottleScreen::OnCreatorState() {
     const int level = LevelManager::GetCurrentLevel();
-    // A visit starts with nothing held, whatever ended the last one.
+    // A visit starts with nothing held and every bottle free, whatever ended the last one; at
+    // levels 0 and 1 the tutorial's script, which hears the state after this screen, narrows them.
     hasBottleSelected = false;
     currentBottleSelected = BottleType::None;
+    for (Elements::BottleButton* button : bottleButtons) button->SetInteractions(true);
     if (level > 1) {
-        for (Elements::BottleButton* button : bottleButtons) button->SetInteractions(true);
         if (backButton) {
             backButton->Activate();
             backButton->SetInteractions(true);

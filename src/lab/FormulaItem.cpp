@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "src/core/Events.h"
 #include "src/lab/FormulaData.h"
-#include "src/lab/LabTutorial.h"
+#include "src/tutorial/TutorialsManager.h"
 #include "src/lab/LevelManager.h"
 
 namespace Tavorin::Screens::Elements {
@@ -44,7 +44,7 @@ void FormulaItem::SetData(Data::FormulaData* formula) {
         solidItems[i]->Activate();
         if (i > 0 && i - 1 < pluses.size()) pluses[i - 1]->Activate();
     }
-    if (Data::LabTutorial::IsTutorialEnabled()) {
+    if (Managers::TutorialsManager::IsTutorialEnabled()) {
         Engine::Log::Info("This is tutorial level");
         LevelManager::selectedFormulaData = formula;
     }
@@ -52,7 +52,7 @@ void FormulaItem::SetData(Data::FormulaData* formula) {
 
 void FormulaItem::OnFormulaClicked() {
     const int level = LevelManager::GetCurrentLevel();
-    if (level == 1 || (level == 0 && !Data::LabTutorial::IsTutorialEnabled()) || !formulaData) return;
+    if (level == 1 || (level == 0 && !Managers::TutorialsManager::IsTutorialEnabled()) || !formulaData) return;
     if (selected) selected->Activate();
     LevelManager::selectedFormulaData = formulaData;
     Events::OnFormulaItemClicked(formulaData);

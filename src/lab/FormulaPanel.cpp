@@ -19,7 +19,7 @@
 #include "src/core/UIShow.h"
 #include "src/lab/FormulaItem.h"
 #include "src/lab/FormulaTypeButton.h"
-#include "src/lab/LabTutorial.h"
+#include "src/tutorial/TutorialsManager.h"
 #include "src/lab/LevelManager.h"
 #include "src/lab/UnlockLegendFormulaPopup.h"
 #include "src/minigame/MiniGameManager.h"
@@ -146,7 +146,7 @@ void FormulaPanel::SetTabEnabled(FormulaTypeButton* tab, bool enabled) {
 }
 
 void FormulaPanel::LimitToTutorial(int level) {
-    const bool tutorial = Data::LabTutorial::IsTutorialEnabled();
+    const bool tutorial = Managers::TutorialsManager::IsTutorialEnabled();
     if (tutorial && level == 0) {
         LevelManager::selectedFormulaData = nullptr;
         SetInteractive(closeButton, false);

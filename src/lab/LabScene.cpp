@@ -172,6 +172,8 @@ struct Builder {
         Attention(object, 0.1f);
         auto* button = object->AddComponent<Screens::Elements::BottleButton>(trait.bottle);
         UiBuilder::PressFeedback(button);
+        // Greyed while the tutorial keeps it off.
+        b.FollowInteractions(button, kButtonSize);
         return button;
     }
 
@@ -323,15 +325,20 @@ struct Builder {
     }
 
     void ChooseFormulaHint() {
+        // The tutorial mask under it darkens all but the formula button. A tap on the bubble, or on
+        // the button it points at, puts it away.
         GameObject* hint = b.Stretched("tutorial.choose.formula", root);
-        b.Picture(hint, "white-square", Color(0, 0, 0, 0.35f), true);
         GameObject* bubble =
             b.Panel("bubble", hint, {1, 1}, {-Layout::kMargin - 230, kGuideY - 132}, {460, 100});
         b.Words(b.Object("text", bubble, {0.5f, 0.5f}, {0, 0}, {420, 100}),
                 Strings::Get("LAB_CHOOSE_FORMULA"), 30, true, Palette::kText);
         b.Pointer("pointer", hint, {1, 1}, {-Layout::kMargin - 52, kTopRowY - 84}, 0);
-        auto* close = hint->AddComponent<Button>();
-        close->pointerClick.Add([s = screen] { s->OnCloseTutorialChooseFormula(); });
+        auto close = [s = screen] {
+            if (s->tutorialChooseFormula && s->tutorialChooseFormula->gameObject()->activeSelf())
+                s->OnCloseTutorialChooseFormula();
+        };
+        b.PressButton(bubble)->pointerClick.Add(close);
+        screen->formulaButton->pointerClick.Add(close);
         hint->SetActive(false);
         screen->tutorialChooseFormula = AsNode(hint);
     }

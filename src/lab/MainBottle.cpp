@@ -18,8 +18,6 @@ constexpr const char* kDelayIncreaseName = "delay_increase";
 constexpr const char* kBoil = "boil";
 constexpr const char* kReset = "reset_bottle";
 constexpr const char* kDone = "creator_done";
-// The level counts as reached despite the rounding of 160 small steps.
-constexpr float kFullTolerance = 1e-5f;
 
 void Play(Engine::ParticleSystem* particle) {
     if (particle) particle->Play();
@@ -104,13 +102,13 @@ void MainBottle::OnNextBottleTutorial() {
 void MainBottle::IncreaseAmount() {
     if (!liquid || liquid->layers.empty()) return;
     const float before = liquid->level();
-    if (before >= kFull - kFullTolerance) return;
+    if (Reached(before, kFull)) return;
     if (planeEffect) planeEffect->SetPositionY(before * kPlaneHeight);
     liquid->layers.back().amount += kStep;
     liquid->UpdateLayers();
     const float level = liquid->level();
     Events::OnLiquidChanged(level);
-    if (level < kFull - kFullTolerance) return;
+    if (!Reached(level, kFull)) return;
 
     Data::FormulaData* formula = Managers::LevelManager::selectedFormulaData;
     if (!formula) Engine::Log::Warning("FORMULA NULL");

@@ -30,6 +30,9 @@ public:
     static constexpr float kDelayIncrease = 0.65f;  // a press shorter than this pours nothing
     static constexpr float kStep = 0.005f;          // added every frame while pouring
     static constexpr float kFull = 0.8f;
+    // A level counts as reached despite the rounding of many small steps.
+    static constexpr float kLevelTolerance = 1e-5f;
+    static constexpr bool Reached(float level, float mark) { return level >= mark - kLevelTolerance; }
     static constexpr float kBoilTime = 4;
     static constexpr float kBoilFade = 0.5f;  // the liquid's alpha falls by this while boiling
     static constexpr float kResetDelay = 1.2f;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/ads/LiveOpsConfig.h"
-#include "src/lab/LabTutorial.h"
+#include "src/tutorial/TutorialsManager.h"
 #include "src/lab/LevelManager.h"
 #include "support/GameFixture.h"
 
@@ -51,7 +51,7 @@ protected:
 private:
     static void ResetLab() {
         Managers::LevelManager::ResetForTests();
-        Data::LabTutorial::ResetForTests();
+        Managers::TutorialsManager::ResetForTests();
         LiveOpsConfig::ResetForTests();
     }
 };

@@ -18,7 +18,7 @@
 #include "src/lab/BottleScreen.h"
 #include "src/lab/FormulaPanel.h"
 #include "src/lab/LabScene.h"
-#include "src/lab/LabTutorial.h"
+#include "src/tutorial/TutorialsManager.h"
 #include "src/lab/MainBottle.h"
 #include "src/minigame/MiniGameManager.h"
 #include "src/progress/EnergyManager.h"
@@ -70,7 +70,7 @@ protected:
     static void ResetLab() {
         Managers::LevelManager::ResetForTests();
         Managers::EnergyManager::ResetForTests();
-        Data::LabTutorial::ResetForTests();
+        Managers::TutorialsManager::ResetForTests();
     }
 
     Engine::GameObject* Object(const std::string& path) {
