@@ -15,7 +15,7 @@ using T = DecorType;
 
 // Near the areas of their part, never on them; the fountain stands where the paths cross, the
 // carriage and the bridge behind the back fence.
-constexpr DecorSpec kItems[] = {
+constexpr DecorEntry kItems[] = {
     {"Leaf", T::Leaf, R::Room1, "emoji:1F343", nullptr, -2.3f, 0.35f, 0.6f, 0, 2},
     {"GrassBush", T::GrassBush, R::Room2, "emoji:1F33F", nullptr, 2.3f, 0.35f, 0.7f, 150, 2},
     {"FlowerPot", T::FlowerPot, R::Room1, "emoji:1FAB4", nullptr, -3.5f, 3.0f, 0.9f, 200, 2},
@@ -46,30 +46,30 @@ constexpr DecorSpec kItems[] = {
 
 }  // namespace
 
-std::span<const DecorSpec> DecorContent::Items() {
+std::span<const DecorEntry> DecorContent::Items() {
     return kItems;
 }
 
-const DecorSpec* DecorContent::Find(DecorType type) {
-    for (const DecorSpec& spec : kItems)
-        if (spec.type == type) return &spec;
+const DecorEntry* DecorContent::Find(DecorType type) {
+    for (const DecorEntry& entry : kItems)
+        if (entry.type == type) return &entry;
     return nullptr;
 }
 
-std::string DecorContent::RegisterPrefab(const DecorSpec& spec) {
-    const std::string prefab = std::string(kFolder) + spec.name;
+std::string DecorContent::RegisterPrefab(const DecorEntry& entry) {
+    const std::string prefab = std::string(kFolder) + entry.name;
     if (Engine::Prefabs::Has(prefab)) return prefab;
-    Engine::Prefabs::Register(prefab, [spec](Engine::Scene& scene, Engine::GameObject* parent) {
-        Engine::GameObject* root = scene.CreateObject(spec.name, parent);
-        RoomContent::Shadow(scene, "shadow", root, spec.height * 0.8f);
+    Engine::Prefabs::Register(prefab, [entry](Engine::Scene& scene, Engine::GameObject* parent) {
+        Engine::GameObject* root = scene.CreateObject(entry.name, parent);
+        RoomContent::Shadow(scene, "shadow", root, entry.height * 0.8f);
         Engine::GameObject* body =
-            RoomContent::UprightPicture(scene, "body", root, Engine::Sprites::Get(spec.sprite), spec.height);
-        if (spec.accent) {
+            RoomContent::UprightPicture(scene, "body", root, Engine::Sprites::Get(entry.sprite), entry.height);
+        if (entry.accent) {
             Engine::GameObject* accent = scene.CreateObject("accent", body->Child(0));
-            accent->transform()->SetLocalPosition({0, spec.height * 0.42f, -0.02f});
+            accent->transform()->SetLocalPosition({0, entry.height * 0.42f, -0.02f});
             auto* renderer = accent->AddComponent<Engine::SpriteRenderer>();
-            renderer->sprite = Engine::Sprites::Get(spec.accent);
-            renderer->SetSize({spec.height * 0.55f, spec.height * 0.55f});
+            renderer->sprite = Engine::Sprites::Get(entry.accent);
+            renderer->SetSize({entry.height * 0.55f, entry.height * 0.55f});
         }
         return root;
     });

@@ -15,7 +15,7 @@ struct Sprite;
 
 namespace Tavorin::Entities {
 
-struct DecorSpec {
+struct DecorEntry {
     const char* name;  // the object's name, part of its unlock key
     DecorType type;
     AnimalArea::RoomIndex room;
@@ -33,11 +33,11 @@ public:
     static constexpr std::string_view kFolder = "Prefabs/Decor/";
 
     // In scene order: cheap and early first.
-    static std::span<const DecorSpec> Items();
-    // The spec of a type (null for none).
-    static const DecorSpec* Find(DecorType type);
+    static std::span<const DecorEntry> Items();
+    // The entry of a type (null for none).
+    static const DecorEntry* Find(DecorType type);
     // Registers the item's prefab (once) and returns its name.
-    static std::string RegisterPrefab(const DecorSpec& spec);
+    static std::string RegisterPrefab(const DecorEntry& entry);
 };
 
 }  // namespace Tavorin::Entities

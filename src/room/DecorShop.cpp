@@ -236,16 +236,6 @@ void DecorShop::ShowPreview(DecorItem* target) {
     std::vector<Engine::MeshRenderer*> meshes;
     copy->GetComponentsInChildren(sprites, true);
     copy->GetComponentsInChildren(meshes, true);
-    std::erase_if(sprites, [](Engine::SpriteRenderer* r) {
-        if (r->gameObject()->name != kLightVfx) return false;
-        r->gameObject()->SetActive(false);
-        return true;
-    });
-    std::erase_if(meshes, [](Engine::MeshRenderer* r) {
-        if (r->gameObject()->name != kLightVfx) return false;
-        r->gameObject()->SetActive(false);
-        return true;
-    });
     auto setAlpha = [sprites, meshes, tint](float alpha) {
         Engine::Color c = tint;
         c.a = alpha;

@@ -39,8 +39,6 @@ public:
     static constexpr const char* kShowGridTween = "show_grid";
     static constexpr Engine::Color kDayTint{0.73f, 0, 1, 80 / 255.0f};
     static constexpr Engine::Color kNightTint{1, 0.98f, 0.97f, 80 / 255.0f};
-    // A renderer of this name in an item is its night glow, which a preview leaves out.
-    static constexpr const char* kLightVfx = "Light vfx";
 
     struct DecorItemData {
         std::string name;

@@ -127,9 +127,9 @@ DecorShop* BuildDecorShop(UiBuilder& kit, GameObject* parent, Entities::RoomView
     shop->roomView = view;
     shop->mainCamera = camera;
     shop->roomPanel = roomPanel;
-    for (const Entities::DecorSpec& spec : Entities::DecorContent::Items())
-        shop->allData.push_back({Entities::DecorTypeName(spec.type), spec.type, Engine::Sprites::Get(spec.sprite),
-                                 spec.accent ? Engine::Sprites::Get(spec.accent) : nullptr});
+    for (const Entities::DecorEntry& entry : Entities::DecorContent::Items())
+        shop->allData.push_back({Entities::DecorTypeName(entry.type), entry.type, Engine::Sprites::Get(entry.sprite),
+                                 entry.accent ? Engine::Sprites::Get(entry.accent) : nullptr});
 
     GameObject* panel = kit.Panel("panel", root, {0.5f, 0}, {0, Layout::kMargin / 2}, {kPanelWidth, kPanelHeight},
                                   {0.5f, 0});

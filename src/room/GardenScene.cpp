@@ -175,7 +175,7 @@ void BuildAreas(Scene& scene, GameObject* root, Entities::RoomView* view) {
 
 void BuildDecor(Scene& scene, GameObject* root, Entities::RoomView* view) {
     GameObject* decor = scene.CreateObject("decor", root);
-    for (const Entities::DecorSpec& d : Entities::DecorContent::Items()) {
+    for (const Entities::DecorEntry& d : Entities::DecorContent::Items()) {
         const std::string prefab = Entities::DecorContent::RegisterPrefab(d);
         GameObject* object = scene.Instantiate(prefab, decor);
         object->transform()->SetLocalPosition({d.x, 0, d.z});
